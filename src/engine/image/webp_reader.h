@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/image/picture.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+struct WebPDemuxer;
+
+namespace velmora::engine {
+
+/// The frames of a still or animated WebP, counted from 0. Usable on any thread; throws PictureError for bad data.
+class WebpReader {
+public:
+    /// `bytes` must outlive the reader.
+    explicit WebpReader(std::span<const uint8_t> bytes);
+
+    /// At least 1 x 1.
+    Vector2Int CanvasSize() const;
+    int FrameCount() const;
+    /// In milliseconds, 0 for a still picture; none when there is no such frame.
+    std::optional<int> FrameDuration(int index) const;
+    /// Decodes the frame's own fragment, not blended with earlier frames, scaled to `size`.
+    Picture DecodeFrame(int index, Vector2Int size) const;
+
+private:
+    std::unique_ptr<WebPDemuxer, void (*)(WebPDemuxer*)> _demuxer;
+};
+
+} // namespace velmora::engine
