@@ -1,5 +1,6 @@
 #include "engine/image/codecs.h"
 
+#include "engine/base/bytes.h"
 #include "engine/image/gif_reader.h"
 #include "engine/image/webp_reader.h"
 
@@ -12,10 +13,6 @@
 
 namespace velmora::engine {
 namespace {
-
-std::string_view AsText(std::span<const uint8_t> bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
 
 struct PngImage : png_image {
     PngImage() : png_image{} { version = PNG_IMAGE_VERSION; }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
+#include "engine/net/http_message.h"
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+// HTTP(S) for the main thread. Requests share the runtime's pool of connections, have their certificates verified
+// and are never retried. Each ends in a later frame: with the response if its status is 200-299, with an HttpError
+// otherwise, or as cancelled, which aborts the transfer.
+//
+//     HttpRequest request{.Url = WithQuery(JoinUrl(base, "items"), {{"page", "0"}})};
+//     request.Headers.emplace_back("Authorization", "Bearer " + token);
+//     const HttpResponse response = co_await SendHttp(std::move(request), DisposeToken());
+
+namespace velmora::engine {
+
+Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken token = {});
+
+/// Writes the body to `path`, which is replaced only once all of it has arrived. Also fails with FileError.
+Task<> DownloadHttp(HttpRequest request, std::filesystem::path path, CancellationToken token = {});
+
+/// Hands the body of a successful response to `onData` as it arrives, at most once a frame and cut at any byte, and
+/// ends when the server ends it. What `onData` throws aborts the stream and fails the task; it is never called after
+/// `token` is cancelled. For an endless stream, set the request's `Timeout` to zero and give it a `StallTimeout`.
+Task<> StreamHttp(HttpRequest request, std::function<void(std::string_view)> onData, CancellationToken token = {});
+
+/// How many requests of this runtime are under way.
+int LiveTransferCount();
+
+} // namespace velmora::engine

@@ -1,0 +1,63 @@
+#include "engine/files/files.h"
+#include "engine/log/logger.h"
+#include "engine/log/rolling_file_appender.h"
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+namespace velmora::engine {
+namespace {
+
+struct Recorder final : Appender {
+    explicit Recorder(std::string_view pattern) : Appender(PatternLayout(pattern)) {}
+    void Append(const LoggingEvent& event) override { Text += Render(event); }
+
+    std::string Text;
+};
+
+TEST(Logger, InheritsLevelsAndReachesTheAppendersOfItsAncestors) {
+    LoggerHierarchy hierarchy;
+    const auto all = std::make_shared<Recorder>("%logger:%message "), room = std::make_shared<Recorder>("%message ");
+    const Logger& camera = hierarchy.GetLogger("Room.Camera");
+    hierarchy.Root().AddAppender(all);
+    hierarchy.GetLogger("Room").AddAppender(room);
+
+    camera.Log(LoggerLevel::Debug, "one");
+    hierarchy.Root().SetLevel(LoggerLevel::Off);
+    camera.Log(LoggerLevel::Fatal, "off");
+    hierarchy.GetLogger("Room").SetLevel(LoggerLevel::Warn);
+    camera.Log(LoggerLevel::Info, "too low");
+    camera.Log(LoggerLevel::Warn, "two");
+
+    EXPECT_EQ(all->Text, "Room.Camera:one Room.Camera:two ");
+    EXPECT_EQ(room->Text, "one two ");
+}
+
+TEST(Logger, LayoutFollowsItsPattern) {
+    const PatternLayout layout("%date [%-5level] [%logger] - %message%newline");
+
+    EXPECT_THAT(layout.Format({"Boot", LoggerLevel::Info, "%d {}"}),
+                testing::MatchesRegex("[0-9-]{10} [0-9:]{8},[0-9]{3} \\[INFO \\] \\[Boot\\] - %d \\{\\}\n"));
+    EXPECT_THROW(PatternLayout("%thread"), std::invalid_argument);
+}
+
+TEST(Logger, FileRollsBySizeAndKeepsAsManyBackupsAsAsked) {
+    for (const int maxBackups : {-1, 1}) {
+        const test::TempFolder folder;
+        const RollingFileSettings settings{folder / "Logs/log.txt", false, 8, maxBackups};
+        RollingFileAppender(PatternLayout("%message"), settings).Append({.Message = "old"});
+        RollingFileAppender appender(PatternLayout("%message"), settings);
+        for (const char* message : {"aaaa", "bbbb", "cccc", "dddd", "eeee"})
+            appender.Append({.Message = message});
+
+        EXPECT_EQ(ReadTextFile(folder / "Logs/log.txt"), "eeee");
+        EXPECT_EQ(ReadTextFile(folder / "Logs/log.txt.1"), "ccccdddd");
+        if (maxBackups < 0)
+            EXPECT_EQ(ReadTextFile(folder / "Logs/log.txt.2"), "aaaabbbb");
+        else
+            EXPECT_FALSE(FileExists(folder / "Logs/log.txt.2"));
+    }
+}
+
+} // namespace
+} // namespace velmora::engine
