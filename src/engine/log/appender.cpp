@@ -29,12 +29,9 @@ std::string TranslateConversion(std::string_view& pattern) {
     const std::string_view width = pattern.substr(0, pattern.find_first_not_of("-0123456789"));
     pattern.remove_prefix(width.size());
     const std::string flag = "%" + std::string(width);
-    const std::pair<std::string_view, std::string> conversions[] = {{"date", "%Y-%m-%d %H:%M:%S,%e"},
-                                                                    {"level", flag + 'l'},
-                                                                    {"logger", flag + 'n'},
-                                                                    {"message", flag + 'v'},
-                                                                    {"newline", "\n"},
-                                                                    {"%", "%%"}};
+    const std::pair<std::string_view, std::string> conversions[] = {
+        {"date", "%Y-%m-%d %H:%M:%S,%e"}, {"level", flag + 'l'}, {"logger", flag + 'n'},
+        {"message", flag + 'v'},          {"newline", "\n"},     {"%", "%%"}};
     for (const auto& [name, translation] : conversions)
         if (pattern.starts_with(name)) {
             pattern.remove_prefix(name.size());
