@@ -101,7 +101,7 @@ public:
         /// Indices into `Masks`, or -1: the mask that these shapes are tested against, and the one they make up.
         int Mask = -1, ShapeOfMask = -1;
         MaskTest Test = MaskTest::None;
-        bool Repeats = false, Blur = false;
+        bool RepeatsX = false, RepeatsY = false, Blur = false;
 
         bool operator==(const State&) const = default;
     };
@@ -115,27 +115,36 @@ public:
         bool operator==(const Batch&) const = default;
     };
 
-    /// Ends a mask like `EndMask`, but leaves it to `UseMask` to apply it. Returns its index.
+    struct MaskArea {
+        /// Whole pixels around the mask's shapes.
+        Rect Bounds;
+        /// Faint alpha counts as none and the rest as full.
+        bool AlphaTested = false;
+
+        bool operator==(const MaskArea&) const = default;
+    };
+
+    /// Ends a mask as an alpha-tested one, and leaves it to `UseMask` to apply it. Returns its index.
     int EndSharedMask();
     void UseMask(int mask, MaskTest test);
     void UseMaterial(const Material* material, Vector4 eye = {});
 
     std::span<const PackedVertex> Vertices() const { return _vertices; }
     std::span<const Batch> Batches() const { return _batches; }
-    /// The bounding box of each mask.
-    std::span<const Rect> Masks() const { return _masks; }
+
+    std::span<const MaskArea> Masks() const { return _masks; }
     /// True when both would give the same pixels. Follows no pointer, so the list of an earlier frame may be compared.
     bool LooksLike(const DrawList& other) const;
 
 private:
-    void AddRepeating(const Texture* texture, const Affine& toPixels, const Rect& rect, const Rect& uv, Color tint);
+    void Add(const Texture* texture, const std::array<Vertex, 4>& corners, bool tiled);
     void Push();
     void Pop();
 
     Vector2Int _targetSize{};
     std::vector<PackedVertex> _vertices;
     std::vector<Batch> _batches;
-    std::vector<Rect> _masks;
+    std::vector<MaskArea> _masks;
     State _state;
     std::vector<State> _outerStates;
 };

@@ -1,0 +1,144 @@
+#include "engine/render/texture.h"
+
+#include "engine/image/codecs.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace velmora::engine {
+namespace {
+
+// Atomic because the last holder of a texture may be a worker that has just encoded it.
+std::atomic<uint64_t> nextStamp{1}, changes{0};
+std::atomic<size_t> aliveCount{0}, aliveBytes{0};
+
+Vector2Int ReadPngSize(std::span<const uint8_t> png) {
+    constexpr size_t widthOffset = 16, heightOffset = 20;
+    if (png.size() < heightOffset + 4 || png[1] != 'P' || png[2] != 'N' || png[3] != 'G')
+        throw PictureError("Not a PNG file");
+    auto bigEndian = [&](size_t at) {
+        return int64_t{png[at]} << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3];
+    };
+    Picture::CheckSize(bigEndian(widthOffset), bigEndian(heightOffset));
+    return {bigEndian(widthOffset), bigEndian(heightOffset)};
+}
+
+} // namespace
+
+TexturePtr Texture::Create(Picture picture, std::string name) {
+    auto texture = std::make_shared<Texture>(Private{}, picture.Size(), TextureFormat::Rgba, std::move(name));
+    texture->_picture = std::move(picture);
+    return texture;
+}
+
+TexturePtr Texture::CreateBlank(int width, int height, TextureFormat format, std::string name) {
+    auto texture = std::make_shared<Texture>(Private{}, Vector2Int{width, height}, format, std::move(name));
+    if (format == TextureFormat::Alpha)
+        texture->_alpha.resize(texture->ByteCount());
+    else
+        texture->_picture = Picture(width, height);
+    texture->_mipmaps = false;
+    texture->_opaque = false;
+    return texture;
+}
+
+TexturePtr Texture::CreateDeferred(std::span<const uint8_t> png, std::string name) {
+    auto texture = std::make_shared<Texture>(Private{}, ReadPngSize(png), TextureFormat::Rgba, std::move(name));
+    texture->_png = png;
+    return texture;
+}
+
+Texture::Texture(Private, Vector2Int size, TextureFormat format, std::string name)
+    : _name(std::move(name)), _size(size), _format(format), _id(nextStamp++), _stamp(_id) {
+    Picture::CheckSize(size.x, size.y);
+    ++aliveCount;
+    aliveBytes += ByteCount();
+}
+
+Texture::~Texture() {
+    Destroy();
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+    if (std::exchange(_wrap, wrap) != wrap)
+        Touch();
+}
+
+const Picture& Texture::Pixels() const {
+    Decode();
+    _pixelsShared = true;
+    return _picture;
+}
+
+void Texture::Write(const Picture& source, int x, int y) {
+    if (_format != TextureFormat::Rgba)
+        throw std::logic_error("Colours written to an alpha texture");
+    if (_destroyed)
+        return;
+    Decode();
+    _png = {};
+    _picture.Paste(source, x, y);
+    _opaque = false;
+    TouchRows(y, source.Height());
+}
+
+void Texture::Write(PixelRect area, std::span<const uint8_t> rows) {
+    const bool inside = area.X >= 0 && area.Y >= 0 && area.Width >= 0 && area.Height >= 0 &&
+                        area.Width <= Width() - area.X && area.Height <= Height() - area.Y;
+    if (_format != TextureFormat::Alpha || !inside || rows.size() < static_cast<size_t>(area.Width * area.Height))
+        throw std::logic_error("Rows written that do not fit an alpha texture");
+    if (_destroyed)
+        return;
+    for (int row = 0; row < area.Height; ++row)
+        std::copy_n(rows.begin() + row * area.Width, area.Width, _alpha.begin() + (area.Y + row) * Width() + area.X);
+    TouchRows(area.Y, area.Height);
+}
+
+void Texture::Destroy() {
+    if (std::exchange(_destroyed, true))
+        return;
+    --aliveCount;
+    aliveBytes -= ByteCount();
+    _png = {};
+    _picture = {};
+    _alpha = std::vector<uint8_t>();
+    _opaque = false;
+    Touch();
+}
+
+bool Texture::IsOpaque() const {
+    if (!_opaque) {
+        Decode();
+        const auto pixels = _picture.Pixels();
+        _opaque = std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.A == 255; });
+    }
+    return *_opaque;
+}
+
+Texture::Totals Texture::Alive() {
+    return {aliveCount, aliveBytes, changes};
+}
+
+size_t Texture::ByteCount() const {
+    return static_cast<size_t>(Width() * Height()) * (_format == TextureFormat::Alpha ? 1 : sizeof(Pixel));
+}
+
+void Texture::Touch() {
+    _stamp = nextStamp++;
+    ++changes;
+}
+
+void Texture::TouchRows(int first, int count) {
+    const int begin = std::clamp(first, 0, Height());
+    const int end = std::clamp(std::min(first, Height()) + count, 0, Height());
+    _staleBegin = _staleBegin < _staleEnd ? std::min(_staleBegin, begin) : begin;
+    _staleEnd = std::max(_staleEnd, end);
+    Touch();
+}
+
+void Texture::Decode() const {
+    if (_picture.Empty() && !_png.empty())
+        _picture = DecodePng(_png);
+}
+
+} // namespace velmora::engine
