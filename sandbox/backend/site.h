@@ -1,0 +1,46 @@
+#pragma once
+
+#include "credentials.h"
+#include "database.h"
+#include "records.h"
+#include "router.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace velmora::sandbox {
+
+/// A request by a signed-in player.
+struct Call {
+    const Request& Http;
+    const Router::Arguments& Arguments;
+    std::string UserId;
+};
+
+/// What the services of one server share. A service is a `Mount…` function that adds its routes to it.
+struct Site {
+    Site(std::string url, std::filesystem::path dataFolder, std::filesystem::path seedFolder);
+
+    /// Adds a route that needs a bearer token and runs in one transaction.
+    void ForPlayers(const std::string& pattern, std::function<Response(const Call&)> route);
+    /// The id of the player whom the call's first argument names, which may be "me"; 404 for an unknown one.
+    std::string NamedPlayer(const Call& call) const;
+
+    const std::string Url;
+    const std::filesystem::path DataFolder, SeedFolder;
+    Database Storage;
+    Records Store;
+    Credentials Keys;
+    Router Routes;
+};
+
+void MountGalleries(Site& site);
+void MountCatalogue(Site& site);
+/// Player records, sneakers and the development sign-in.
+void MountPlayers(Site& site);
+void MountMedia(Site& site);
+/// Makes chat channels and hands out their tokens. Owns the tables `channels` and `channel_members`.
+void MountChannels(Site& site);
+
+} // namespace velmora::sandbox

@@ -1,0 +1,344 @@
+#include "support/test_backend.h"
+
+#include "engine/image/codecs.h"
+#include "sandbox/backend/credentials.h"
+#include "sandbox/backend/files.h"
+#include "sandbox/backend/server.h"
+
+#include <fmt/format.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include <netinet/in.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace velmora::test {
+namespace {
+
+using sandbox::Request;
+using sandbox::Response;
+
+bool Matches(std::string_view pattern, const Request& request) {
+    if (const size_t space = pattern.find(' '); space != pattern.npos)
+        return pattern.substr(0, space) == request.Method && Matches(pattern.substr(space + 1), request);
+    return pattern == request.Method || request.Target.find(pattern) != std::string::npos;
+}
+
+/// Keeps a port bound without listening: connections are refused, and no other test is given it as a free one.
+class PortReservation {
+public:
+    explicit PortReservation(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        const int on = 1;
+        setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+        std::ignore = bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+    PortReservation(const PortReservation&) = delete;
+    ~PortReservation() { close(_socket); }
+
+private:
+    int _socket;
+};
+
+} // namespace
+
+Seed& Seed::Metadata(std::string json) {
+    _metadata = std::move(json);
+    return *this;
+}
+
+Seed& Seed::Category(std::string json) {
+    _categories.push_back(std::move(json));
+    return *this;
+}
+
+Seed& Seed::Template(std::string json) {
+    _templates.push_back(std::move(json));
+    return *this;
+}
+
+Seed& Seed::Player(const std::string& id, std::string json) {
+    PlayerNamed(id).Json = std::move(json);
+    return *this;
+}
+
+Seed& Seed::Item(const std::string& owner, std::string json) {
+    PlayerNamed(owner).Items.push_back(std::move(json));
+    return *this;
+}
+
+Seed& Seed::Sneaker(const std::string& owner, std::string json) {
+    PlayerNamed(owner).Sneakers.push_back(std::move(json));
+    return *this;
+}
+
+Seed& Seed::Sneakers(const std::string& owner, int count) {
+    for (int number = 1; number <= count; ++number)
+        Sneaker(owner, fmt::format(R"({{"id": "{}-sneaker-{}", "brand": "Brand {}"}})", owner, number, number));
+    return *this;
+}
+
+Seed& Seed::Gallery(const std::string& owner, std::string json) {
+    PlayerNamed(owner).Galleries.push_back(std::move(json));
+    return *this;
+}
+
+Seed& Seed::Picture(const std::string& name, std::span<const uint8_t> file) {
+    _pictures[name].assign(file.begin(), file.end());
+    return *this;
+}
+
+Seed& Seed::Picture(const std::string& name, const engine::Picture& asPng) {
+    return Picture(name, engine::EncodePng(asPng));
+}
+
+Seed::PlayerSeed& Seed::PlayerNamed(const std::string& id) {
+    const auto found = std::ranges::find(_players, id, &PlayerSeed::Id);
+    return found != _players.end() ? *found : _players.emplace_back(PlayerSeed{id});
+}
+
+void Seed::WriteTo(const std::filesystem::path& folder) const {
+    std::vector<std::string> players;
+    for (const PlayerSeed& player : _players) {
+        const std::string ownMembers = player.Json.substr(player.Json.find('{') + 1);
+        players.push_back(fmt::format(R"({{"id": "{}", "items": [{}], "sneakers": [{}], "galleries": [{}]{}{})",
+                                      player.Id, fmt::join(player.Items, ","), fmt::join(player.Sneakers, ","),
+                                      fmt::join(player.Galleries, ","),
+                                      ownMembers.find(':') == ownMembers.npos ? "" : ",", ownMembers));
+    }
+    create_directories(folder);
+    sandbox::WritePrivateFile(
+        folder / "seed.json",
+        fmt::format(R"({{"metadata": {}, "categories": [{}], "templates": [{}], "players": [{}]}})", _metadata,
+                    fmt::join(_categories, ","), fmt::join(_templates, ","), fmt::join(players, ",")));
+    for (const auto& [name, bytes] : _pictures) {
+        const auto file = folder / "pictures" / name;
+        create_directories(file.parent_path());
+        sandbox::WritePrivateFile(file, bytes);
+    }
+}
+
+struct TestBackend::State {
+    State() {
+        std::string name = std::filesystem::temp_directory_path() / "velmora-backend-XXXXXX";
+        if (!mkdtemp(name.data()))
+            throw std::runtime_error("Cannot create " + name);
+        Folder = name;
+    }
+    ~State() {
+        std::error_code ignored;
+        remove_all(Folder, ignored);
+    }
+
+    sandbox::Server& Running() const {
+        if (!Server)
+            throw std::logic_error("The backend is stopped");
+        return *Server;
+    }
+
+    std::filesystem::path Folder, SeedFolder;
+    std::unique_ptr<sandbox::Server> Server;
+    std::optional<PortReservation> Reservation;
+    int Port = 0;
+    std::string Url, ChatUrl;
+
+    /// Guards what follows, and the rules' fields.
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::vector<Request> Requests;
+    std::vector<std::unique_ptr<Rule>> Rules;
+    bool Stopping = false;
+};
+
+template <class Change>
+TestBackend::Rule& TestBackend::Rule::Locked(Change change) {
+    const std::lock_guard lock(_state.Mutex);
+    change();
+    _state.Changed.notify_all();
+    return *this;
+}
+
+TestBackend::Rule& TestBackend::Rule::Nth(int n) {
+    return Locked([&] { _skip = n - 1; }).Once();
+}
+
+TestBackend::Rule& TestBackend::Rule::Times(int count) {
+    return Locked([&] { _times = count; });
+}
+
+TestBackend::Rule& TestBackend::Rule::Answer(int status, std::string body) {
+    return Locked([&] { _reply.reset(new Response{status, std::move(body)}); });
+}
+
+TestBackend::Rule& TestBackend::Rule::Junk() {
+    return Answer(200, "<html>\xff{\"junk");
+}
+
+TestBackend::Rule& TestBackend::Rule::Drop() {
+    return Locked([&] { _reply.reset(new Response{.Delivered = Response::Delivery::Dropped}); });
+}
+
+TestBackend::Rule& TestBackend::Rule::Cut() {
+    return Locked([&] { _cuts = true; });
+}
+
+TestBackend::Rule& TestBackend::Rule::Stall() {
+    return Locked([&] { _stalls = true; });
+}
+
+void TestBackend::Rule::Release() {
+    Locked([&] { _released = true; });
+}
+
+int TestBackend::Rule::Hits() const {
+    const std::lock_guard lock(_state.Mutex);
+    return _hits;
+}
+
+TestBackend::TestBackend(const Seed& seed) : _state(std::make_unique<State>()) {
+    _state->SeedFolder = _state->Folder / "seed";
+    seed.WriteTo(_state->SeedFolder);
+    Start(0);
+}
+
+TestBackend::TestBackend(const std::filesystem::path& seedFolder) : _state(std::make_unique<State>()) {
+    _state->SeedFolder = seedFolder;
+    Start(0);
+}
+
+TestBackend::~TestBackend() {
+    Stop();
+}
+
+std::string TestBackend::Url() const {
+    return _state->Url;
+}
+
+std::string TestBackend::ChatUrl() const {
+    return _state->ChatUrl;
+}
+
+std::string TestBackend::ChatKey() const {
+    return Keys().ChatKey();
+}
+
+std::string TestBackend::Token(const std::string& userId) const {
+    return Keys().UserToken(userId);
+}
+
+sandbox::Credentials& TestBackend::Keys() const {
+    return _state->Running().Keys();
+}
+
+std::vector<Request> TestBackend::Requests(const std::string& pattern) const {
+    const std::lock_guard lock(_state->Mutex);
+    std::vector<Request> matching;
+    std::ranges::copy_if(_state->Requests, std::back_inserter(matching),
+                         [&](const Request& request) { return Matches(pattern, request); });
+    return matching;
+}
+
+int TestBackend::Count(const std::string& pattern) const {
+    const std::lock_guard lock(_state->Mutex);
+    return static_cast<int>(
+        std::ranges::count_if(_state->Requests, [&](const Request& request) { return Matches(pattern, request); }));
+}
+
+void TestBackend::ForgetRequests() {
+    const std::lock_guard lock(_state->Mutex);
+    _state->Requests.clear();
+}
+
+std::string TestBackend::Stored(const std::string& kind, const std::string& id) const {
+    return _state->Running().Record(kind, id).value_or("null");
+}
+
+std::string TestBackend::StoredOf(const std::string& kind, const std::string& owner) const {
+    return _state->Running().RecordsOf(kind, owner);
+}
+
+std::vector<uint8_t> TestBackend::Upload(const std::string& imageId) const {
+    const std::string bytes = sandbox::ReadFile(_state->Folder / "data" / "uploads" / (imageId + ".png")).value_or("");
+    return {bytes.begin(), bytes.end()};
+}
+
+TestBackend::Rule& TestBackend::On(std::string pattern) {
+    const std::lock_guard lock(_state->Mutex);
+    return *_state->Rules.emplace_back(new Rule(*_state, std::move(pattern)));
+}
+
+void TestBackend::Heal() {
+    for (const auto& rule : _state->Rules)
+        rule->Release();
+}
+
+void TestBackend::Stop() {
+    if (!_state->Server)
+        return;
+    {
+        const std::lock_guard lock(_state->Mutex);
+        _state->Stopping = true;
+        _state->Changed.notify_all();
+    }
+    _state->Server.reset();
+    _state->Stopping = false;
+    _state->Reservation.emplace(_state->Port);
+}
+
+void TestBackend::Restart() {
+    Stop();
+    Start(_state->Port);
+}
+
+void TestBackend::RestartOnAnotherPort() {
+    Stop();
+    Start(0);
+}
+
+void TestBackend::Start(int port) {
+    // Without keep-alive: a client quietly repeats a request that was dropped on a reused connection.
+    _state->Server = std::make_unique<sandbox::Server>(sandbox::ServerOptions{
+        _state->Folder / "data", _state->SeedFolder, port, false, std::bind_front(&TestBackend::Intercept, this)});
+    _state->Reservation.reset();
+    _state->Port = _state->Server->Port();
+    _state->Url = _state->Server->Url();
+    _state->ChatUrl = _state->Server->ChatUrl();
+}
+
+Response TestBackend::Intercept(const Request& request, const sandbox::Handler& serve) {
+    std::unique_lock lock(_state->Mutex);
+    _state->Requests.push_back(request);
+
+    Rule* applied = nullptr;
+    for (const auto& rule : _state->Rules) {
+        if (rule->_released || rule->_hits == rule->_times || !Matches(rule->_pattern, request))
+            continue;
+        if (rule->_skip > 0)
+            --rule->_skip;
+        else
+            applied = rule.get();
+    }
+
+    std::optional<Response> response;
+    bool cut = false;
+    if (applied) {
+        ++applied->_hits;
+        _state->Changed.wait(lock, [&] { return !applied->_stalls || applied->_released || _state->Stopping; });
+        if (_state->Stopping)
+            return {.Delivered = Response::Delivery::Dropped};
+        if (applied->_reply)
+            response = *applied->_reply;
+        cut = applied->_cuts;
+    }
+    lock.unlock();
+
+    if (!response)
+        response = serve(request);
+    if (cut)
+        response->Delivered = Response::Delivery::Cut;
+    return std::move(*response);
+}
+
+} // namespace velmora::test
