@@ -1,0 +1,93 @@
+#include "engine/async/worker.h"
+
+#include "engine/async/frame_loop.h"
+#include "engine/base/global.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace velmora::engine {
+namespace {
+
+using JobPointer = std::unique_ptr<detail::WorkerJob>;
+
+class Workers final : public Object {
+public:
+    Workers() {
+        PhaseEvent(Phase::Receive).Add(this, &Workers::Deliver);
+        for (std::thread& thread : _threads)
+            thread = std::thread([this] { Work(); });
+    }
+
+    ~Workers() override {
+        {
+            const std::lock_guard lock(_mutex);
+            _stopping = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads)
+            thread.join();
+    }
+
+    void Submit(JobPointer job) {
+        ++_pending;
+        const std::lock_guard lock(_mutex);
+        _queued.push_back(std::move(job));
+        _wake.notify_one();
+    }
+
+    int Pending() const { return _pending; }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        while (true) {
+            _wake.wait(lock, [this] { return _stopping || !_queued.empty(); });
+            if (_queued.empty())
+                return;
+            JobPointer job = std::move(_queued.front());
+            _queued.pop_front();
+            lock.unlock();
+            job->RunOnWorker();
+            lock.lock();
+            _finished.push_back(std::move(job));
+        }
+    }
+
+    void Deliver() {
+        if (_pending == 0)
+            return;
+        std::vector<JobPointer> finished;
+        {
+            const std::lock_guard lock(_mutex);
+            finished.swap(_finished);
+        }
+        for (const JobPointer& job : finished) {
+            --_pending;
+            job->Deliver();
+        }
+    }
+
+    int _pending = 0;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+    std::deque<JobPointer> _queued;
+    std::vector<JobPointer> _finished;
+    std::thread _threads[3];
+};
+
+} // namespace
+
+void detail::SubmitJob(JobPointer job) {
+    Global<Workers>().Submit(std::move(job));
+}
+
+int PendingWorkerJobs() {
+    const Workers* workers = FindGlobal<Workers>();
+    return workers ? workers->Pending() : 0;
+}
+
+} // namespace velmora::engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// Collects log lines. An error or exception that no `TakeErrors` has claimed fails the test when this goes.
+/// With VELMORA_TEST_LOG set, the lines are also printed.
+class CapturedLog {
+public:
+    CapturedLog() = default;
+    CapturedLog(const CapturedLog&) = delete;
+    CapturedLog& operator=(const CapturedLog&) = delete;
+    ~CapturedLog();
+
+    void Add(bool isError, const std::string& line);
+    const std::vector<std::string>& Lines() const { return _lines; }
+    bool Contains(std::string_view text) const;
+    /// Claims the errors so far that contain `text`, and answers how many there were.
+    int TakeErrors(std::string_view text = {});
+
+private:
+    std::vector<std::string> _lines, _errors;
+};
+
+} // namespace velmora
