@@ -47,7 +47,8 @@ TaskState::~TaskState() {
 }
 
 void TaskState::Await(Continuation waiter) {
-    // The caller is still inside `await_suspend`, where its frame must stay. As an orphan it is freed by the frame loop.
+    // The caller is still inside `await_suspend`, where its frame must stay. As an orphan it is freed by the frame
+    // loop.
     if (_status == TaskStatus::Abandoned)
         waiter._state->SetOwner(Lifetime());
     else

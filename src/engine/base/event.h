@@ -97,7 +97,10 @@ public:
         };
         auto* closure = new Function(std::move(function));
         void (*free)(void*) = [](void* stored) { delete static_cast<Function*>(stored); };
-        AddHandler({owner->GetLifetime(), {}, closure, std::shared_ptr<void>(static_cast<void*>(closure), free),
+        AddHandler({owner->GetLifetime(),
+                    {},
+                    closure,
+                    std::shared_ptr<void>(static_cast<void*>(closure), free),
                     reinterpret_cast<void (*)()>(call)});
     }
 

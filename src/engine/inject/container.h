@@ -79,8 +79,8 @@ struct Argument;
 /// `Ref<T>`, `std::shared_ptr<T>`, `Named<T, "id">` or the `Container&` itself. See binder.h for binding.
 ///
 /// A request that a container has no binding for goes to its parent, which must outlive it. A single is made by the
-/// container that binds it, a transient by the one that was asked. What a container makes, it owns: when it is destroyed,
-/// the lifetimes of all of them end, and then they are destroyed, the youngest first. It disposes nothing.
+/// container that binds it, a transient by the one that was asked. What a container makes, it owns: when it is
+/// destroyed, the lifetimes of all of them end, and then they are destroyed, the youngest first. It disposes nothing.
 class Container final : public virtual Object {
 public:
     explicit Container(Container* parent = nullptr) : _parent(parent) {}

@@ -116,9 +116,10 @@ struct Codec<Ref<T>> {
 
     static void Read(const Json& json, Ref<T>& value, const ReadContext& context) {
         const auto accepts = [](Object& candidate) { return dynamic_cast<T*>(&candidate) != nullptr; };
-        value = json.IsNull() ? nullptr
-                              : dynamic_cast<T*>(
-                                    &detail::ResolveReference(json.AsText(), context.Scope, TypeId::Of<T>(), accepts));
+        value =
+            json.IsNull()
+                ? nullptr
+                : dynamic_cast<T*>(&detail::ResolveReference(json.AsText(), context.Scope, TypeId::Of<T>(), accepts));
     }
     static void Remap(Ref<T>& value, const CloneMap& clones) {
         if (const auto clone = clones.find(value.Get()); clone != clones.end())

@@ -168,7 +168,7 @@ void ObjectLoader::ReadFields(const Unread& component) {
     SceneObject& object = component.Target->Owner();
     try {
         bool enabled = true;
-        Fields::Of(*component.Target)("enabled", enabled).Read(*component.Values, {JsonForm::Authored, &object});
+        Fields::Of (*component.Target)("enabled", enabled).Read(*component.Values, {JsonForm::Authored, &object});
         if (!enabled)
             component.Target->SetEnabled(false);
     } catch (const JsonError& error) {

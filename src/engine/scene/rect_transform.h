@@ -7,8 +7,8 @@
 namespace velmora::engine {
 
 /// A transform with a rectangle, anchored in its parent's rectangle; y points up. The anchors are fractions of the
-/// parent and may lie outside 0..1. The size is that of the anchors' span plus the size delta, and the anchored position
-/// is the pivot's offset from its place within that span. A parent that is no rect counts as one of size zero.
+/// parent and may lie outside 0..1. The size is that of the anchors' span plus the size delta, and the anchored
+/// position is the pivot's offset from its place within that span. A parent that is no rect counts as one of size zero.
 class RectTransform final : public Transform {
 public:
     Vector2 AnchorMin() const { return _anchorMin; }

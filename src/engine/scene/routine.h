@@ -37,7 +37,9 @@ public:
                 bool Active;
                 bool await_ready() const noexcept { return Active; }
                 // Parked without an owner, the frame is freed by the frame loop.
-                void await_suspend(std::coroutine_handle<promise_type> self) const noexcept { (void)Continuation(self); }
+                void await_suspend(std::coroutine_handle<promise_type> self) const noexcept {
+                    (void)Continuation(self);
+                }
             };
             return SkipIfInactive{{}, State->IsOwnerAlive()};
         }

@@ -15,8 +15,8 @@ namespace velmora::engine {
 ///       "children": [{"name": "Handle", "rect": {}}]
 ///     }
 ///
-/// The layer is the parent's unless given; a root with a "rect" lies on "UI". Several components of one type are a list.
-/// A "rect" fills its parent unless it has a "size" or anchors, and takes, in this order:
+/// The layer is the parent's unless given; a root with a "rect" lies on "UI". Several components of one type are a
+/// list. A "rect" fills its parent unless it has a "size" or anchors, and takes, in this order:
 /// - "anchor": [x, y], a point of the parent that is both anchors and the pivot (the centre, if only "size" is given)
 /// - "anchors": [minX, minY, maxX, maxY], and "pivot": [x, y]
 /// - "inset": [left, bottom, right, top] or one number, the distances inward from the anchors

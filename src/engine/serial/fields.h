@@ -61,7 +61,8 @@ public:
     /// A `Ref` listed this way is required in authored data; everything else is optional.
     template <class T>
     Fields& operator()(const char* key, T& value) {
-        return Add(key, &value, Erased<T>::Table, requires { requires Codec<T>::Required; });
+        return Add(
+            key, &value, Erased<T>::Table, requires { requires Codec<T>::Required; });
     }
     template <class T>
     Fields& Optional(const char* key, T& value) {

@@ -31,7 +31,8 @@ T ReadInteger(const Json& json) {
         return value;
     // Writers with only one number type spell whole numbers "3.0" or "1e3".
     const double real = json.AsDouble();
-    if (real != std::trunc(real) || std::abs(real) > 0x1p53 || real < static_cast<double>(std::numeric_limits<T>::min()))
+    if (real != std::trunc(real) || std::abs(real) > 0x1p53 ||
+        real < static_cast<double>(std::numeric_limits<T>::min()))
         throw JsonError("expected a whole number within range");
     return static_cast<T>(real);
 }

@@ -53,6 +53,7 @@ TEST_F(TaskTest, ARoutineWhoseObjectDiedEndsCancelledWithoutRunningOrLeaking) {
     auto runner = std::make_unique<Runner>();
     const Task<> polling = runner->Poll(held);
     const Task<int> outer = Twice(runner->AwaitOwnSource(held));
+    runner->EndLifetime(); // as its scene or container does, before the members go
     runner.reset();
     Step();
     EXPECT_EQ(polling.Status(), TaskStatus::Canceled);

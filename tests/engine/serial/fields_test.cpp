@@ -18,7 +18,9 @@ struct Record {
     Side Sides{};
     std::optional<std::vector<Record>> Parts;
 
-    void Describe(Fields& f) { f("name", Name)("count", Count)("big", Big)("scale", Scale)("side", Sides)("in", Parts); }
+    void Describe(Fields& f) {
+        f("name", Name)("count", Count)("big", Big)("scale", Scale)("side", Sides)("in", Parts);
+    }
 };
 
 TEST(Fields, WireAndFileFormsDifferInHowTheyWriteWhatIsAbsent) {
@@ -43,7 +45,8 @@ TEST(Fields, BadInputIsAnErrorThatNamesThePlaceAndNotTheValue) {
         {std::string(100'000, '['), "JSON nested too deeply"},
     };
     for (const auto& bad : cases)
-        EXPECT_THAT([&] { ReadJson<Record>(bad.first); }, testing::ThrowsMessage<JsonError>(testing::StrEq(bad.second)));
+        EXPECT_THAT([&] { ReadJson<Record>(bad.first); },
+                    testing::ThrowsMessage<JsonError>(testing::StrEq(bad.second)));
     EXPECT_THROW(Json(std::nanf("")), JsonError);
 }
 
