@@ -27,11 +27,14 @@ const std::map<std::string, std::pair<ItemType, Placement>> Kinds = {
     {"floor", {ItemType::FloorStyle, Placement::None}},
     {"view", {ItemType::BackgroundStyle, Placement::None}},
 };
-const std::map<std::string, SlotType> SlotTypes = {{"one", SlotType::One}, {"row", SlotType::Row}, {"picture", SlotType::Picture}};
+const std::map<std::string, SlotType> SlotTypes = {
+    {"one", SlotType::One}, {"row", SlotType::Row}, {"picture", SlotType::Picture}};
 
-template <class Value> const Value& Lookup(const std::map<std::string, Value>& table, const std::string& name) {
+template <class Value>
+const Value& Lookup(const std::map<std::string, Value>& table, const std::string& name) {
     const auto found = table.find(name);
-    if (found == table.end()) throw std::runtime_error("unknown name \"" + name + '"');
+    if (found == table.end())
+        throw std::runtime_error("unknown name \"" + name + '"');
     return found->second;
 }
 
@@ -39,7 +42,8 @@ template <class Value> const Value& Lookup(const std::map<std::string, Value>& t
 std::string TitleCase(std::string name) {
     std::replace(name.begin(), name.end(), '-', ' ');
     for (size_t i = 0; i < name.size(); ++i)
-        if ((i == 0 || name[i - 1] == ' ') && name[i] >= 'a' && name[i] <= 'z') name[i] += 'A' - 'a';
+        if ((i == 0 || name[i - 1] == ' ') && name[i] >= 'a' && name[i] <= 'z')
+            name[i] += 'A' - 'a';
     return name;
 }
 
@@ -55,8 +59,10 @@ void ReadGeometry(const Json& model, Point pixels, Product& product) {
     for (const Json& slot : model.value("slots", Json::array()))
         product.Slots.push_back({Lookup(SlotTypes, slot.at("holds")), toWorld(slot.at("box"))});
 
-    const bool heldByCentre = product.Type == ItemType::Picture || product.Type == ItemType::Graffiti || product.Type == ItemType::Niche;
-    if (!heldByCentre) product.Pivot.Y = product.Bounds.Bottom() + (product.Place == Placement::Floor ? FloorStandOff : 0);
+    const bool heldByCentre =
+        product.Type == ItemType::Picture || product.Type == ItemType::Graffiti || product.Type == ItemType::Niche;
+    if (!heldByCentre)
+        product.Pivot.Y = product.Bounds.Bottom() + (product.Place == Placement::Floor ? FloorStandOff : 0);
 }
 
 void AddModel(const Json& model, Catalogue& catalogue, Studio& studio) {
@@ -64,7 +70,9 @@ void AddModel(const Json& model, Catalogue& catalogue, Studio& studio) {
     const std::string stem = Path(source).filename();
     const Drawing drawing = studio.Load(source);
 
-    Product product{.Name = model.value("name", TitleCase(stem)), .Brand = model.at("brand"), .Story = model.value("story", ""),
+    Product product{.Name = model.value("name", TitleCase(stem)),
+                    .Brand = model.at("brand"),
+                    .Story = model.value("story", ""),
                     .CategoryId = model.value("category", "")};
     std::tie(product.Type, product.Place) = Lookup(Kinds, model.at("kind"));
     ReadGeometry(model, drawing.Pixels, product);
@@ -85,7 +93,8 @@ void AddModel(const Json& model, Catalogue& catalogue, Studio& studio) {
             product.Thumbnail = product.Id + "-thumbnail.jpg";
             studio.AddThumbnail(product.Thumbnail, drawing, palette, model["thumbnail"]);
         }
-        if (product.Type == ItemType::WallStyle) product.SideColour = Lookup(palette, "paint");
+        if (product.Type == ItemType::WallStyle)
+            product.SideColour = Lookup(palette, "paint");
         catalogue.Products.push_back(product);
     }
 }
@@ -106,10 +115,12 @@ Catalogue Catalogue::Read(const Path& folder, Studio& studio) {
     ReadJson(folder / "palettes.json", [&](const Json& json) { json.get_to(catalogue.Palettes); });
     ReadJson(folder / "catalogue.json", [&](const Json& json) {
         const Json& sneakers = json.at("sneakers");
-        AddModels(sneakers, {{"kind", "sneaker"}, {"finishes", sneakers.at("finishes")}, {"nft", sneakers.at("nft")}}, catalogue, studio);
+        AddModels(sneakers, {{"kind", "sneaker"}, {"finishes", sneakers.at("finishes")}, {"nft", sneakers.at("nft")}},
+                  catalogue, studio);
         for (const Json& category : json.at("categories")) {
             catalogue.Categories.push_back({category.at("name"), category.at("title"), category.at("subtype")});
-            AddModels(category, {{"category", category.at("name")}, {"brand", category.at("brand")}}, catalogue, studio);
+            AddModels(category, {{"category", category.at("name")}, {"brand", category.at("brand")}}, catalogue,
+                      studio);
         }
     });
     return catalogue;
@@ -119,10 +130,13 @@ const Product& Catalogue::Find(const std::string& reference) const {
     std::string id = reference;
     std::replace(id.begin(), id.end(), '/', '-');
     for (const Product& product : Products)
-        if (product.Id == id) return product;
+        if (product.Id == id)
+            return product;
     throw std::runtime_error("the catalogue has no \"" + reference + '"');
 }
 
-const Palette& Catalogue::Colours(const std::string& palette) const { return Lookup(Palettes, palette); }
+const Palette& Catalogue::Colours(const std::string& palette) const {
+    return Lookup(Palettes, palette);
+}
 
 } // namespace velmora::demo

@@ -16,7 +16,8 @@ namespace {
 constexpr int Quality = 90;
 
 void Require(bool succeeded, const char* failure) {
-    if (!succeeded) throw std::runtime_error(failure);
+    if (!succeeded)
+        throw std::runtime_error(failure);
 }
 
 struct Bitmap {
@@ -47,7 +48,8 @@ void WriteJpeg(const Bitmap& bitmap, const Path& output) {
 
 void WriteWebp(const Bitmap& bitmap, const Path& output) {
     std::uint8_t* bytes = nullptr;
-    const size_t size = WebPEncodeRGBA(bitmap.Rgba.data(), bitmap.Width, bitmap.Height, bitmap.Width * 4, Quality, &bytes);
+    const size_t size =
+        WebPEncodeRGBA(bitmap.Rgba.data(), bitmap.Width, bitmap.Height, bitmap.Width * 4, Quality, &bytes);
     const std::unique_ptr<void, decltype(&WebPFree)> owner(bytes, WebPFree);
     Require(size != 0, "WebP encoding failed");
     WriteFile(output, {reinterpret_cast<const char*>(bytes), size});
@@ -62,7 +64,8 @@ void AddGifFrame(GifFileType* gif, const Bitmap& bitmap) {
             return other.Red == colour.Red && other.Green == colour.Green && other.Blue == colour.Blue;
         });
         pixels.push_back(GifPixelType(known - colours.begin()));
-        if (known == colours.end()) colours.push_back(colour);
+        if (known == colours.end())
+            colours.push_back(colour);
         Require(colours.size() <= 256, "more than 256 colours");
     }
     colours.resize(256);
@@ -90,7 +93,8 @@ void WriteGif(std::span<const Path> frames, const Path& output) {
     EGifSetGifVersion(gif.get(), true);
     const Bitmap first = ReadPng(frames.front());
     Require(EGifPutScreenDesc(gif.get(), first.Width, first.Height, 8, 0, nullptr), "GIF encoding failed");
-    for (const Path& frame : frames) AddGifFrame(gif.get(), ReadPng(frame));
+    for (const Path& frame : frames)
+        AddGifFrame(gif.get(), ReadPng(frame));
     gif.reset();
     WriteFile(output, bytes);
 }
@@ -99,11 +103,16 @@ void WriteGif(std::span<const Path> frames, const Path& output) {
 
 void Encode(std::span<const Path> frames, const Path& output) {
     const Path format = output.extension();
-    if (format == ".png") WriteFile(output, ReadFile(frames.front()));
-    else if (format == ".jpg") WriteJpeg(ReadPng(frames.front()), output);
-    else if (format == ".webp") WriteWebp(ReadPng(frames.front()), output);
-    else if (format == ".gif") WriteGif(frames, output);
-    else throw std::runtime_error("unknown picture format");
+    if (format == ".png")
+        WriteFile(output, ReadFile(frames.front()));
+    else if (format == ".jpg")
+        WriteJpeg(ReadPng(frames.front()), output);
+    else if (format == ".webp")
+        WriteWebp(ReadPng(frames.front()), output);
+    else if (format == ".gif")
+        WriteGif(frames, output);
+    else
+        throw std::runtime_error("unknown picture format");
 }
 
 } // namespace velmora::demo

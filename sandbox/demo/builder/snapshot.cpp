@@ -13,15 +13,17 @@ constexpr Point FloorTile{3, 1};
 
 /// SVG's y runs down, so world heights are negated throughout.
 std::string Image(const std::string& file, const Box& box, double turn = 0) {
-    return fmt::format(R"svg(<image href="{}" x="{}" y="{}" width="{}" height="{}" preserveAspectRatio="none" transform="rotate({} {} {})"/>)svg",
-                       Studio::Link(file), box.Left(), -box.Top(), box.Size.X, box.Size.Y, -turn, box.Center.X, -box.Center.Y);
+    return fmt::format(
+        R"svg(<image href="{}" x="{}" y="{}" width="{}" height="{}" preserveAspectRatio="none" transform="rotate({} {} {})"/>)svg",
+        Studio::Link(file), box.Left(), -box.Top(), box.Size.X, box.Size.Y, -turn, box.Center.X, -box.Center.Y);
 }
 
 std::string Tiles(const std::string& file, Point tile, double bottom, double width) {
     // Tiles overlap by a hair, which hides the seams that smoothing would leave.
     const Point size{tile.X + 0.01, tile.Y};
     std::string svg;
-    for (double x = 0; x < width; x += tile.X) svg += Image(file, {{x + tile.X / 2, bottom + tile.Y / 2}, size});
+    for (double x = 0; x < width; x += tile.X)
+        svg += Image(file, {{x + tile.X / 2, bottom + tile.Y / 2}, size});
     return svg;
 }
 
@@ -44,16 +46,20 @@ void AddSnapshot(const std::string& file, const Room& room, Studio& studio) {
     std::string things;
     for (const Thing& thing : room.Things) {
         const Box box{thing.Position, thing.Size};
-        if (thing.What->Type == ItemType::Window) windows += Image(thing.What->Mask, box);
-        things += thing.What->Type == ItemType::Niche ? Niche(thing, studio) : Image(thing.What->Picture, box, thing.Turn);
+        if (thing.What->Type == ItemType::Window)
+            windows += Image(thing.What->Mask, box);
+        things +=
+            thing.What->Type == ItemType::Niche ? Niche(thing, studio) : Image(thing.What->Picture, box, thing.Turn);
     }
 
     const Box view{{room.AvatarX, 2}, {ViewWidth, ViewWidth * room.View->Size.Y / room.View->Size.X}};
-    std::string svg = fmt::format(R"(<svg viewBox="{} {} {} {}">)", room.SnapshotX - SnapshotSize.X / 2, -WallHeight, SnapshotSize.X, SnapshotSize.Y);
+    std::string svg = fmt::format(R"(<svg viewBox="{} {} {} {}">)", room.SnapshotX - SnapshotSize.X / 2, -WallHeight,
+                                  SnapshotSize.X, SnapshotSize.Y);
     svg += Tiles(room.Wall->Picture, room.Wall->Size, 0, room.Width());
     svg += Tiles(room.Floor->Picture, FloorTile, -FloorTile.Y, room.Width());
     svg += fmt::format(R"svg(<rect width="{}" height="0.4" fill="url(#cast)"/>)svg", room.Width());
-    svg += fmt::format(R"svg(<mask id="windows">{}</mask><g mask="url(#windows)">{}</g>)svg", windows, Image(room.View->Picture, view));
+    svg += fmt::format(R"svg(<mask id="windows">{}</mask><g mask="url(#windows)">{}</g>)svg", windows,
+                       Image(room.View->Picture, view));
     studio.AddCollage(file, {svg + things + "</svg>", SnapshotPixels});
 }
 

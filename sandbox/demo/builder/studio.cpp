@@ -20,7 +20,8 @@ constexpr double ThumbnailPixels = 256;
 
 void Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
-    for (std::string& word : command) arguments.push_back(word.data());
+    for (std::string& word : command)
+        arguments.push_back(word.data());
     arguments.push_back(nullptr);
     pid_t child = 0;
     int status = 0;
@@ -30,7 +31,8 @@ void Run(std::vector<std::string> command) {
 }
 
 void CycleColours(Palette& palette) {
-    for (auto& entry : palette) std::swap(entry.second, palette.begin()->second);
+    for (auto& entry : palette)
+        std::swap(entry.second, palette.begin()->second);
 }
 
 } // namespace
@@ -40,7 +42,8 @@ Studio::Studio(Folders folders, Path rasteriser)
 
 Drawing Studio::Load(const std::string& name) const {
     Path path = _folders.DemoArt / (name + ".svg");
-    if (!exists(path)) path = _folders.ModuleArt / (name + ".svg");
+    if (!exists(path))
+        path = _folders.ModuleArt / (name + ".svg");
     Drawing drawing{ReadFile(path)};
     if (std::sscanf(drawing.Svg.c_str(), R"(<svg xmlns="%*[^"]" width="%lf" height="%lf")", &drawing.Pixels.X,
                     &drawing.Pixels.Y) != 2)
@@ -67,16 +70,19 @@ void Studio::Add(const std::string& file, const Drawing& drawing, Palette palett
 
 void Studio::AddThumbnail(const std::string& file, const Drawing& drawing, const Palette& palette, PixelRect region) {
     const auto [left, top, width, height] = region;
-    const std::string svg = fmt::format(
-        R"(<svg viewBox="{0} {1} {2} {3}" preserveAspectRatio="none">)"
-        R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#efe6d8"/>{4}</svg>)",
-        left, top, width, height, drawing.Svg);
+    const std::string svg = fmt::format(R"(<svg viewBox="{0} {1} {2} {3}" preserveAspectRatio="none">)"
+                                        R"(<rect x="{0}" y="{1}" width="{2}" height="{3}" fill="#efe6d8"/>{4}</svg>)",
+                                        left, top, width, height, drawing.Svg);
     Add(file, {svg, {ThumbnailPixels, ThumbnailPixels}}, palette);
 }
 
-void Studio::AddCollage(const std::string& file, const Drawing& drawing) { _collages[file] = {Compose(drawing, {})}; }
+void Studio::AddCollage(const std::string& file, const Drawing& drawing) {
+    _collages[file] = {Compose(drawing, {})};
+}
 
-std::string Studio::Link(const std::string& file, size_t frame) { return fmt::format("{}.{}.png", file, frame); }
+std::string Studio::Link(const std::string& file, size_t frame) {
+    return fmt::format("{}.{}.png", file, frame);
+}
 
 void Studio::Render() const {
     create_directories(_folders.Work);
@@ -93,15 +99,18 @@ bool Studio::RenderAll(const Pictures& pictures, bool always) const {
         for (size_t i = next++; i < queue.size(); i = next++) {
             const auto& [file, frames] = queue[i];
             try {
-                if (RenderOne(file, frames, always)) changed = true;
+                if (RenderOne(file, frames, always))
+                    changed = true;
             } catch (const std::exception& error) {
                 throw std::runtime_error(file + ": " + error.what());
             }
         }
     };
     std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
-    for (auto& worker : workers) worker = std::async(std::launch::async, work);
-    for (auto& worker : workers) worker.get();
+    for (auto& worker : workers)
+        worker = std::async(std::launch::async, work);
+    for (auto& worker : workers)
+        worker.get();
     return changed;
 }
 
@@ -112,14 +121,17 @@ bool Studio::RenderOne(const std::string& file, const std::vector<std::string>& 
     for (size_t i = 0; i < frames.size(); ++i) {
         const Path& png = pngs.emplace_back(_folders.Work / Link(file, i));
         const Path svg = Path(png).replace_extension("svg");
-        if (exists(png) && exists(svg) && ReadFile(svg) == frames[i]) continue;
+        if (exists(png) && exists(svg) && ReadFile(svg) == frames[i])
+            continue;
         // The output goes first, so that an interrupted build cannot leave an old picture beside a new drawing.
         remove(output);
         WriteFile(svg, frames[i]);
         stale = true;
     }
-    if (!stale) return false;
-    for (const Path& png : pngs) Run({_rasteriser, "--output", png, Path(png).replace_extension("svg")});
+    if (!stale)
+        return false;
+    for (const Path& png : pngs)
+        Run({_rasteriser, "--output", png, Path(png).replace_extension("svg")});
     Encode(pngs, output);
     return true;
 }
