@@ -1,0 +1,94 @@
+#include "host/headless_phone.h"
+
+#include <thread>
+
+namespace velmora::sandbox {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / HeadlessPhone::kFrameRate;
+
+} // namespace
+
+HeadlessPhone::HeadlessPhone(ModuleOptions options, const Screen& screen)
+    : _screen(screen), _gl(screen.Width, screen.Height), _module(std::move(options), screen) {}
+
+void HeadlessPhone::Step(int frames, bool draw) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (draw)
+            _module.Frame(kFrameSeconds);
+        else
+            _module.Advance(kFrameSeconds);
+        _isPictureStale = !draw;
+    }
+}
+
+bool HeadlessPhone::StepUntil(const std::function<bool()>& done, std::chrono::milliseconds patience) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + patience;
+    while (!done()) {
+        const auto start = Clock::now();
+        if (start > deadline)
+            return false;
+        Step();
+        // The short pause leaves the processor to the workers that decode and write files.
+        const double pause = _module.Stats().transfers > 0 ? kFrameSeconds : 0.001;
+        std::this_thread::sleep_until(start + std::chrono::duration<double>(pause));
+    }
+    return true;
+}
+
+void HeadlessPhone::Resize(const Screen& screen) {
+    _module.Resize(screen);
+    _gl.Resize(screen.Width, screen.Height);
+    _screen = screen;
+    _isPictureStale = true;
+}
+
+void HeadlessPhone::LoseSurface() {
+    _gl.LoseContext();
+    _module.SurfaceLost();
+    _isPictureStale = true;
+}
+
+std::optional<SeenObject> HeadlessPhone::Find(std::string_view name) {
+    auto objects = FindAll(name);
+    return objects.empty() ? std::nullopt : std::optional(std::move(objects.front()));
+}
+
+std::vector<SeenObject> HeadlessPhone::FindAll(std::string_view name) {
+    auto objects = _module.Inspect();
+    const std::string ending = "/" + std::string(name);
+    std::erase_if(objects, [&](const SeenObject& object) { return !("/" + object.Path).ends_with(ending); });
+    return objects;
+}
+
+void HeadlessPhone::Tap(Point at) {
+    _module.Touch(0, VELMORA_TOUCH_DOWN, at);
+    Step(2);
+    _module.Touch(0, VELMORA_TOUCH_UP, at);
+    Step();
+}
+
+void HeadlessPhone::Slide(Point from, Point to, int frames) {
+    for (int frame = 1; frame <= frames; ++frame) {
+        _module.Touch(0, VELMORA_TOUCH_MOVE, from + (to - from) * (static_cast<float>(frame) / frames));
+        Step();
+    }
+}
+
+std::vector<uint8_t> HeadlessPhone::Pixels() {
+    RefreshPicture();
+    return _gl.ReadPixels();
+}
+
+void HeadlessPhone::Screenshot(const std::filesystem::path& path) {
+    RefreshPicture();
+    _gl.SavePng(path);
+}
+
+void HeadlessPhone::RefreshPicture() {
+    if (std::exchange(_isPictureStale, false))
+        _module.Redraw();
+}
+
+} // namespace velmora::sandbox

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "gl/headless_gl.h"
+#include "host/module.h"
+
+#include <chrono>
+#include <string_view>
+
+namespace velmora::sandbox {
+
+/// The module on a screen that nobody sees. Game time moves only by stepping; the network runs in real time.
+class HeadlessPhone {
+public:
+    static constexpr int kFrameRate = 60;
+
+    HeadlessPhone(ModuleOptions options, const Screen& screen);
+
+    Module& Gallery() { return _module; }
+    const Screen& CurrentScreen() const { return _screen; }
+
+    void Step(int frames = 1, bool draw = false);
+    /// Steps without drawing until `done` holds; false when it still does not after `patience` of real time. While a
+    /// transfer is under way game time keeps to real time, so that no time-out of the module comes early.
+    bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
+
+    void Resize(const Screen& screen);
+    void LoseSurface();
+
+    /// The first active object of that name, or whose path ends so ("ExitDialog/Title").
+    std::optional<SeenObject> Find(std::string_view name);
+    std::vector<SeenObject> FindAll(std::string_view name);
+
+    void Tap(Point at);
+    /// Moves a finger that is down along a straight line.
+    void Slide(Point from, Point to, int frames);
+
+    /// The current picture: RGBA8, the bottom row first.
+    std::vector<uint8_t> Pixels();
+    void Screenshot(const std::filesystem::path& path);
+
+private:
+    void RefreshPicture();
+
+    Screen _screen;
+    HeadlessGl _gl;
+    Module _module;
+    bool _isPictureStale = true;
+};
+
+} // namespace velmora::sandbox
