@@ -50,7 +50,7 @@ enum {
 };
 
 typedef int32_t velmora_log_level;
-enum { VELMORA_LOG_DEBUG = 0, VELMORA_LOG_INFO = 1, VELMORA_LOG_WARNING = 2, VELMORA_LOG_ERROR = 3 };
+enum { VELMORA_LOG_INFO = 0, VELMORA_LOG_WARNING = 1, VELMORA_LOG_ERROR = 2 };
 
 typedef int32_t velmora_orientation;
 enum {
@@ -92,7 +92,7 @@ typedef struct velmora_screen {
     uint32_t size;
     /* The surface in pixels, each side from 1 to 16384. */
     int32_t width, height;
-    /* Pixels per inch, by which gestures measure distances. 0 stands for 160. */
+    /* Pixels per 1/160 inch, by which gestures measure distances. 0 stands for 1. */
     float density;
     /* What no notch or system bar covers. Empty stands for the whole surface. */
     velmora_rect safe_area;
@@ -111,11 +111,11 @@ typedef struct velmora_config {
     const char* const* fallback_fonts;
     uint32_t fallback_font_count;
 
-    /* Every callback is optional and receives `user`. All but on_log come on the module's thread. */
+    /* Every callback is optional, receives `user` and comes on the module's thread. */
     void* user;
     /* A JSON text for the host. */
     void (*on_message)(void* user, const char* text);
-    /* May come from a worker thread. Without it the log goes to standard error. */
+    /* Without it the log goes to standard error. */
     void (*on_log)(void* user, velmora_log_level level, const char* line);
     /* Shows or hides the soft keyboard, without an input line of its own. */
     void (*show_keyboard)(void* user, bool show);

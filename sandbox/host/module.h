@@ -44,7 +44,7 @@ struct ModuleOptions {
     std::string ChatUrl;
     /// Whether a keyboard that the module asks for counts as covering the screen.
     bool HasSoftKeyboard = true;
-    /// May be called from any thread. Without it the log goes to standard error.
+    /// Without it the log goes to standard error.
     std::function<void(velmora_log_level, const std::string&)> Log;
 };
 
