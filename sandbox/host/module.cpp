@@ -29,7 +29,8 @@ Module& Self(void* user) {
 }
 
 velmora_screen Describe(const Screen& screen) {
-    return {.size = sizeof(velmora_screen), .width = screen.Width, .height = screen.Height, .safe_area = screen.SafeArea};
+    return {
+        .size = sizeof(velmora_screen), .width = screen.Width, .height = screen.Height, .safe_area = screen.SafeArea};
 }
 
 // A desktop has no key store to keep the key in, so it lasts as long as the process.

@@ -112,7 +112,8 @@ void GestureArena::Evaluate(std::optional<int> lifting) {
             if (!recognizer.IsUndecided() || !isConcerned(recognizer))
                 return;
             const auto reading = Read(recognizer);
-            const Verdict verdict = IsBlocked(recognizer) ? Verdict::Fail : recognizer.Judge(reading, lifting.has_value());
+            const Verdict verdict =
+                IsBlocked(recognizer) ? Verdict::Fail : recognizer.Judge(reading, lifting.has_value());
             if (verdict == Verdict::Undecided || (verdict != Verdict::Fail && IsWaiting(recognizer)))
                 return;
             isSettled = false;

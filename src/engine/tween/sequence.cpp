@@ -21,7 +21,8 @@ Sequence Sequence::Insert(float time, const Tween& tween) const {
         tween._state->IsNested = true;
         const float start = _state->LastChildStart = time > 0 ? time : 0;
         auto& children = _state->Children;
-        children.insert(std::ranges::upper_bound(children, start, {}, &TweenState::Child::Start), {start, tween._state});
+        children.insert(std::ranges::upper_bound(children, start, {}, &TweenState::Child::Start),
+                        {start, tween._state});
         _state->Duration = std::max(_state->Duration, start + tween._state->TotalDuration());
     }
     return *this;
