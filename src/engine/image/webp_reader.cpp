@@ -6,6 +6,9 @@
 namespace velmora::engine {
 namespace {
 
+/// The demuxer searches for each frame from the first, so walking them takes quadratic time.
+constexpr int MaxFrames = 10000;
+
 WebPDemuxer* Demux(std::span<const uint8_t> bytes) {
     const WebPData data{bytes.data(), bytes.size()};
     return WebPDemux(&data);
@@ -28,6 +31,8 @@ WebpReader::WebpReader(std::span<const uint8_t> bytes) : _demuxer(Demux(bytes), 
     if (!_demuxer)
         throw PictureError("WebP: the data is damaged or of another format");
     Picture::CheckSize(CanvasSize().x, CanvasSize().y);
+    if (FrameCount() > MaxFrames)
+        throw PictureError("WebP: there are too many frames");
 }
 
 Vector2Int WebpReader::CanvasSize() const {
@@ -38,9 +43,11 @@ int WebpReader::FrameCount() const {
     return static_cast<int>(WebPDemuxGetI(_demuxer.get(), WEBP_FF_FRAME_COUNT));
 }
 
-std::optional<int> WebpReader::FrameDuration(int index) const {
-    const Frame frame(*_demuxer, index);
-    return frame.Found ? std::optional(frame.duration) : std::nullopt;
+std::vector<int> WebpReader::FrameDurations() const {
+    std::vector<int> durations;
+    for (Frame frame(*_demuxer, 0); frame.Found; frame.Found = WebPDemuxNextFrame(&frame))
+        durations.push_back(frame.duration);
+    return durations;
 }
 
 Picture WebpReader::DecodeFrame(int index, Vector2Int size) const {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <span>
+#include <vector>
 
 struct WebPDemuxer;
 
@@ -20,8 +20,8 @@ public:
     /// At least 1 x 1.
     Vector2Int CanvasSize() const;
     int FrameCount() const;
-    /// In milliseconds, 0 for a still picture; none when there is no such frame.
-    std::optional<int> FrameDuration(int index) const;
+    /// In milliseconds, 0 for a still picture.
+    std::vector<int> FrameDurations() const;
     /// Decodes the frame's own fragment, not blended with earlier frames, scaled to `size`.
     Picture DecodeFrame(int index, Vector2Int size) const;
 

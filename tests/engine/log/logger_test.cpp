@@ -1,4 +1,5 @@
 #include "engine/files/files.h"
+#include "engine/log/console_appender.h"
 #include "engine/log/logger.h"
 #include "engine/log/rolling_file_appender.h"
 #include "support/temp_folder.h"
@@ -39,6 +40,18 @@ TEST(Logger, LayoutFollowsItsPattern) {
     EXPECT_THAT(layout.Format({"Boot", LoggerLevel::Info, "%d {}"}),
                 testing::MatchesRegex("[0-9-]{10} [0-9:]{8},[0-9]{3} \\[INFO \\] \\[Boot\\] - %d \\{\\}\n"));
     EXPECT_THROW(PatternLayout("%thread"), std::invalid_argument);
+}
+
+TEST(Logger, ConsoleLinesHaveTheKindOfTheirLevel) {
+    std::vector<std::pair<LogKind, std::string>> lines;
+    ConsoleAppender appender(PatternLayout("%level"), [&](LogKind kind, const std::string& line) { lines.emplace_back(kind, line); });
+    const std::runtime_error error("boom");
+    using enum LoggerLevel;
+    for (const LoggerLevel level : {Trace, Debug, Warn, Error, Fatal})
+        appender.Append({.Level = level, .Exception = &error});
+    appender.Append({.Level = Fatal});
+
+    EXPECT_EQ(lines, (decltype(lines){{LogKind::Info, "DEBUG"}, {LogKind::Warning, "WARN"}, {LogKind::Error, "ERROR"}, {LogKind::Exception, "boom"}, {LogKind::Exception, "FATAL"}}));
 }
 
 TEST(Logger, FileRollsBySizeAndKeepsAsManyBackupsAsAsked) {

@@ -1,0 +1,118 @@
+#include "engine/net/http.h"
+
+#include "engine/async/wait.h"
+#include "engine/async/worker.h"
+#include "engine/base/bytes.h"
+#include "engine/base/global.h"
+#include "engine/files/file_replacement.h"
+#include "engine/net/network_thread.h"
+#include "engine/net/transfer.h"
+
+#include <mutex>
+#include <utility>
+
+namespace velmora::engine {
+namespace {
+
+struct Network {
+    NetworkThread Thread;
+    int LiveTransfers = 0;
+};
+
+/// A transfer as its routine holds it: however the routine ends, the transfer ends with it.
+class RunningTransfer {
+public:
+    RunningTransfer(HttpRequest request, Transfer::BodySink sink) {
+        Network& network = Global<Network>();
+        _transfer = std::make_shared<Transfer>(std::move(request), std::move(sink));
+        network.Thread.Start(_transfer);
+        ++network.LiveTransfers;
+    }
+    RunningTransfer(const RunningTransfer&) = delete;
+    ~RunningTransfer() {
+        if (Network* network = FindGlobal<Network>()) {
+            --network->LiveTransfers;
+            if (!_transfer->IsDone())
+                network->Thread.Abort(std::move(_transfer));
+        }
+    }
+
+    Transfer* operator->() const { return _transfer.get(); }
+
+private:
+    std::shared_ptr<Transfer> _transfer;
+};
+
+/// What the network thread has received of a stream and the main thread has not yet taken.
+class Inbox {
+public:
+    explicit Inbox(size_t limit) : _limit(limit) {}
+
+    void Put(std::string_view data) {
+        const std::lock_guard lock(_mutex);
+        CheckResponseSize(_data.size() + data.size(), _limit);
+        _data += data;
+    }
+    bool IsEmpty() {
+        const std::lock_guard lock(_mutex);
+        return _data.empty();
+    }
+    std::string Take() {
+        const std::lock_guard lock(_mutex);
+        return std::exchange(_data, {});
+    }
+
+private:
+    size_t _limit;
+    std::mutex _mutex;
+    std::string _data;
+};
+
+/// Never tests at once: whether a caller continues synchronously must not depend on how fast the server is.
+Wait UntilReceived(std::function<bool()> condition, CancellationToken token) {
+    return {Phase::Receive, std::move(token), std::move(condition), false};
+}
+
+Task<HttpResponse> Exchange(HttpRequest request, Transfer::BodySink sink, CancellationToken token) {
+    token.ThrowIfCanceled();
+    const RunningTransfer transfer(std::move(request), std::move(sink));
+    co_await UntilReceived([&] { return transfer->IsDone(); }, token);
+    co_return transfer->TakeResponse();
+}
+
+} // namespace
+
+Task<HttpResponse> SendHttp(HttpRequest request, CancellationToken token) {
+    return Exchange(std::move(request), nullptr, std::move(token));
+}
+
+Task<> DownloadHttp(HttpRequest request, std::filesystem::path path, CancellationToken token) {
+    const auto file = std::make_shared<FileReplacement>(std::move(path));
+    auto write = [file, size = uint64_t{0}, limit = request.MaxResponseBytes](std::string_view data) mutable {
+        CheckResponseSize(size += data.size(), limit);
+        file->Append(AsBytes(data));
+    };
+    co_await Exchange(std::move(request), std::move(write), token);
+    co_await RunOnWorker([file] { file->Commit(); });
+}
+
+Task<> StreamHttp(HttpRequest request, std::function<void(std::string_view)> onData, CancellationToken token) {
+    token.ThrowIfCanceled();
+    const auto inbox = std::make_shared<Inbox>(request.MaxResponseBytes);
+    const RunningTransfer transfer(std::move(request), [inbox](std::string_view data) { inbox->Put(data); });
+    for (bool done = false; !done;) {
+        co_await UntilReceived([&] { return transfer->IsDone() || !inbox->IsEmpty(); }, token);
+        // Read before the inbox is emptied, or the last data could arrive in between and be lost.
+        done = transfer->IsDone();
+        if (const std::string data = inbox->Take(); !data.empty())
+            onData(data);
+    }
+    transfer->TakeResponse();
+}
+
+int LiveTransferCount() {
+    const Network* network = FindGlobal<Network>();
+    return network ? network->LiveTransfers : 0;
+}
+
+} // namespace velmora::engine
