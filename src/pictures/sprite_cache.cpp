@@ -92,7 +92,8 @@ void SpriteCache::ReleaseSpriteSequence(const std::string& url) {
             _activeWebRequests.erase(running);
         }
     }
-    if (const auto cached = _cachedSprites.find(url); cached != _cachedSprites.end() && cached->second.DecreaseCount()) {
+    if (const auto cached = _cachedSprites.find(url);
+        cached != _cachedSprites.end() && cached->second.DecreaseCount()) {
         Log(url, "Destroyed textures from " + url);
         _cachedSprites.erase(cached);
     }

@@ -140,9 +140,7 @@ SpriteSequencePtr CreateAtlasSequence(DecodedFrames frames, const std::string& a
 
 engine::Task<SpriteSequencePtr> SpriteDecoder::DecodeWebp(std::vector<uint8_t> bytes, float maxTextureWidth,
                                                           int maxAtlasSize, int maxFrames) {
-    auto read = [=, bytes = std::move(bytes)] {
-        return ReadWebp(bytes, maxTextureWidth, maxAtlasSize, maxFrames);
-    };
+    auto read = [=, bytes = std::move(bytes)] { return ReadWebp(bytes, maxTextureWidth, maxAtlasSize, maxFrames); };
     co_return CreateAtlasSequence(co_await engine::RunOnWorker(std::move(read)), "Webp_AtlasTexture");
 }
 

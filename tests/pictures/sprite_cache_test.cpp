@@ -1,5 +1,5 @@
-#include "engine/base/bytes.h"
 #include "engine/async/worker.h"
+#include "engine/base/bytes.h"
 #include "engine/image/codecs.h"
 #include "engine/net/http.h"
 #include "pictures/sprite_cache.h"

@@ -1,7 +1,7 @@
 #include "engine/base/bytes.h"
 #include "engine/files/file_replacement.h"
 #include "engine/files/files.h"
-#include "support/temp_folder.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@ namespace {
 struct Files : testing::Test {
     auto FileCount() const { return std::distance(std::filesystem::directory_iterator(Folder.Path()), {}); }
 
-    test::TempFolder Folder;
-    std::filesystem::path File = Folder / "record";
+    TemporaryFolder Folder;
+    std::filesystem::path File = Folder.Path() / "record";
 };
 
 TEST_F(Files, AreReplacedReadAndDeleted) {
@@ -25,7 +25,7 @@ TEST_F(Files, AreReplacedReadAndDeleted) {
     EXPECT_EQ(FileCount(), 0);
     EXPECT_THROW(ReadFile(File), FileError);
     EXPECT_THROW(ReadFile(Folder.Path()), FileError);
-    EXPECT_THROW(ReplaceFile(Folder / "missing/record", "x"), FileError);
+    EXPECT_THROW(ReplaceFile(Folder.Path() / "missing/record", "x"), FileError);
 }
 
 TEST_F(Files, AFailedWriteLeavesTheOldContentAndNoDraft) {
@@ -41,7 +41,7 @@ TEST_F(Files, AFailedWriteLeavesTheOldContentAndNoDraft) {
 }
 
 TEST_F(Files, OverlappingWritersDoNotMixAndAnOldDraftIsReused) {
-    ReplaceFile(Folder / "record.new", "left behind by a killed process");
+    ReplaceFile(Folder.Path() / "record.new", "left behind by a killed process");
     FileReplacement one(File), two(File);
     one.Append(AsBytes("one"));
     two.Append(AsBytes("number two"));

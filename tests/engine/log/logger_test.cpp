@@ -2,7 +2,7 @@
 #include "engine/log/console_appender.h"
 #include "engine/log/logger.h"
 #include "engine/log/rolling_file_appender.h"
-#include "support/temp_folder.h"
+#include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
 
@@ -44,31 +44,36 @@ TEST(Logger, LayoutFollowsItsPattern) {
 
 TEST(Logger, ConsoleLinesHaveTheKindOfTheirLevel) {
     std::vector<std::pair<LogKind, std::string>> lines;
-    ConsoleAppender appender(PatternLayout("%level"), [&](LogKind kind, const std::string& line) { lines.emplace_back(kind, line); });
+    ConsoleAppender appender(PatternLayout("%level"),
+                             [&](LogKind kind, const std::string& line) { lines.emplace_back(kind, line); });
     const std::runtime_error error("boom");
     using enum LoggerLevel;
     for (const LoggerLevel level : {Trace, Debug, Warn, Error, Fatal})
         appender.Append({.Level = level, .Exception = &error});
     appender.Append({.Level = Fatal});
 
-    EXPECT_EQ(lines, (decltype(lines){{LogKind::Info, "DEBUG"}, {LogKind::Warning, "WARN"}, {LogKind::Error, "ERROR"}, {LogKind::Exception, "boom"}, {LogKind::Exception, "FATAL"}}));
+    EXPECT_EQ(lines, (decltype(lines){{LogKind::Info, "DEBUG"},
+                                      {LogKind::Warning, "WARN"},
+                                      {LogKind::Error, "ERROR"},
+                                      {LogKind::Exception, "boom"},
+                                      {LogKind::Exception, "FATAL"}}));
 }
 
 TEST(Logger, FileRollsBySizeAndKeepsAsManyBackupsAsAsked) {
     for (const int maxBackups : {-1, 1}) {
-        const test::TempFolder folder;
-        const RollingFileSettings settings{folder / "Logs/log.txt", false, 8, maxBackups};
+        const TemporaryFolder folder;
+        const RollingFileSettings settings{folder.Path() / "Logs/log.txt", false, 8, maxBackups};
         RollingFileAppender(PatternLayout("%message"), settings).Append({.Message = "old"});
         RollingFileAppender appender(PatternLayout("%message"), settings);
         for (const char* message : {"aaaa", "bbbb", "cccc", "dddd", "eeee"})
             appender.Append({.Message = message});
 
-        EXPECT_EQ(ReadTextFile(folder / "Logs/log.txt"), "eeee");
-        EXPECT_EQ(ReadTextFile(folder / "Logs/log.txt.1"), "ccccdddd");
+        EXPECT_EQ(ReadTextFile(folder.Path() / "Logs/log.txt"), "eeee");
+        EXPECT_EQ(ReadTextFile(folder.Path() / "Logs/log.txt.1"), "ccccdddd");
         if (maxBackups < 0)
-            EXPECT_EQ(ReadTextFile(folder / "Logs/log.txt.2"), "aaaabbbb");
+            EXPECT_EQ(ReadTextFile(folder.Path() / "Logs/log.txt.2"), "aaaabbbb");
         else
-            EXPECT_FALSE(FileExists(folder / "Logs/log.txt.2"));
+            EXPECT_FALSE(FileExists(folder.Path() / "Logs/log.txt.2"));
     }
 }
 

@@ -21,9 +21,7 @@ struct Http : EngineTest {
             };
             (*server)->Get("/echo.*", echo).Post("/echo", echo).Put("/echo", echo).Delete("/echo", echo);
         }
-        const auto redirect = [](const Request& in, Response& out) {
-            out.set_redirect(in.get_param_value("to"), 307);
-        };
+        const auto redirect = [](const Request& in, Response& out) { out.set_redirect(in.get_param_value("to"), 307); };
         Server->Get("/redirect", redirect).Post("/redirect", redirect);
         Server->Get("/loop", [](const Request&, Response& out) { out.set_redirect("/loop"); });
         Server->Get("/port", [](const Request& in, Response& out) { out.body = std::to_string(in.remote_port); });
@@ -120,7 +118,10 @@ TEST_F(Http, TellsItsFailuresApart) {
 
 TEST_F(Http, AuthorizationFollowsARedirectOnlyWithinItsServer) {
     const auto via = [&](const std::string& target) {
-        return Await(SendHttp({Server.Url("/redirect?to=" + target), HttpMethod::Post, {{"Authorization", "t"}}, "a/b",
+        return Await(SendHttp({Server.Url("/redirect?to=" + target),
+                               HttpMethod::Post,
+                               {{"Authorization", "t"}},
+                               "a/b",
                                "body"}))
             .Body;
     };
