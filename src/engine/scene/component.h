@@ -62,7 +62,8 @@ protected:
     virtual void OnSceneLoaded() {}
 
     // Only while active and enabled. These run in the middle of a change: note it, and leave the hierarchy alone.
-    /// The object moved, turned or was scaled in the world.
+    /// The object moved, turned or was scaled in the world. A rect hears of an ancestor's move only if its own place in
+    /// the world has been read since the last one.
     virtual void OnTransformChanged() {}
     /// The object's rect has another size or pivot.
     virtual void OnRectChanged() {}
@@ -70,6 +71,8 @@ protected:
     virtual void OnParentChanged() {}
     /// A child was added, removed, reordered, activated or deactivated.
     virtual void OnChildrenChanged() {}
+    /// A child's rect has another size or pivot.
+    virtual void OnChildResized() {}
 
 private:
     friend class SceneObject;

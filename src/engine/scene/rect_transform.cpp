@@ -1,5 +1,8 @@
 #include "engine/scene/rect_transform.h"
 
+#include "engine/base/screen.h"
+#include "engine/scene/scene_object.h"
+
 namespace velmora::engine {
 
 void RectTransform::SetLayout(Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot, Vector2 anchoredPosition,
@@ -48,7 +51,10 @@ void RectTransform::FollowParent() {
     for (size_t i = 0; i < Children().size(); ++i)
         if (engine::RectTransform* child = Children()[i]->AsRect())
             child->FollowParent();
+    if (Owner().IsLive())
+        MarkPictureChanged();
     Notify(&Component::OnRectChanged);
+    NotifyParent(&Component::OnChildResized);
 }
 
 void RectTransform::Change(Vector2& member, Vector2 value) {

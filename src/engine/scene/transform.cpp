@@ -161,11 +161,20 @@ void Transform::Notify(void (Component::*hook)()) const {
             RunGuarded([&] { (*components[i].*hook)(); });
 }
 
+void Transform::NotifyParent(void (Component::*hook)()) const {
+    if (_parent)
+        _parent->Notify(hook);
+}
+
 void Transform::AnnounceMove() {
     _moved = true;
+    if (AsRect() && Owner().IsLive())
+        MarkPictureChanged();
     Notify(&Component::OnTransformChanged);
+    // All below a stale matrix is stale too. Stopping there keeps the scrolling of a long list cheap.
     for (size_t i = 0; i < _children.size(); ++i)
-        _children[i]->AnnounceMove();
+        if (!_children[i]->_moved || !_children[i]->AsRect())
+            _children[i]->AnnounceMove();
 }
 
 void Transform::AnnounceNewParent() {

@@ -63,6 +63,7 @@ public:
 protected:
     /// Calls a hook on the components of this object that are active and enabled.
     void Notify(void (Component::*hook)()) const;
+    void NotifyParent(void (Component::*hook)()) const;
     void AnnounceMove();
     /// Lets a rect work out its place from its new parent.
     virtual void FollowParent() {}
