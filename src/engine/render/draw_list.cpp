@@ -70,8 +70,8 @@ void DrawList::Reset(Vector2Int targetSize) {
     _vertices.clear();
     _batches.clear();
     _masks.clear();
-    _outerStates.clear();
-    _state = {.Scissor = Rect::FromCorners({}, targetSize)};
+    _held.clear();
+    PopAll();
 }
 
 void DrawList::AddQuad(const Texture* texture, const std::array<Vertex, 4>& corners) {
@@ -175,8 +175,11 @@ void DrawList::Add(const Texture* texture, const std::array<Vertex, 4>& corners,
         _state.RepeatsY = LeavesTexture(uv.Y, uv.Height);
     }
 
-    if (_batches.empty() || _batches.back().State != _state)
+    if (_batches.empty() || _batches.back().State != _state) {
         _batches.push_back({_state, static_cast<uint32_t>(_vertices.size())});
+        if (texture)
+            _held.push_back(texture->shared_from_this());
+    }
     Batch& batch = _batches.back();
     batch.Count += 4;
     batch.Translucent |= leastAlpha < 255;
@@ -248,6 +251,11 @@ void DrawList::UseMaterial(const Material* material, Vector4 eye) {
     _state.Material = material;
     _state.MaterialStamp = material ? material->Stamp() : 0;
     _state.Eye = eye;
+}
+
+void DrawList::PopAll() {
+    _outerStates.clear();
+    _state = {.Scissor = Rect::FromCorners({}, _targetSize)};
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {

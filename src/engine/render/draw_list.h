@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -38,7 +39,6 @@ enum class MaskTest : uint8_t { None, Inside, Outside };
 /// One picture as tinted, textured, alpha-blended shapes, back to front. It knows no OpenGL, and keeps its memory from
 /// frame to frame. Neighbouring shapes with the same texture, clip and mask become one draw call; shapes that are
 /// transparent, outside the clip or of a destroyed texture are dropped. A null texture is plain white.
-/// Textures and materials are borrowed until the frame has been drawn.
 ///
 ///     list.PushClip(viewport, 24);
 ///     list.AddSliced(*panel, toPixels, rect, 1.0f, color);
@@ -128,11 +128,15 @@ public:
     int EndSharedMask();
     void UseMask(int mask, MaskTest test);
     void UseMaterial(const Material* material, Vector4 eye = {});
+    /// Ends every clip and mask, so that an overlay that failed half-way does not spoil the next.
+    void PopAll();
 
     std::span<const PackedVertex> Vertices() const { return _vertices; }
     std::span<const Batch> Batches() const { return _batches; }
 
     std::span<const MaskArea> Masks() const { return _masks; }
+    /// Lets go of the textures, which the list keeps alive until it has been drawn.
+    void ReleaseTextures() { _held.clear(); }
     /// True when both would give the same pixels. Follows no pointer, so the list of an earlier frame may be compared.
     bool LooksLike(const DrawList& other) const;
 
@@ -145,6 +149,7 @@ private:
     std::vector<PackedVertex> _vertices;
     std::vector<Batch> _batches;
     std::vector<MaskArea> _masks;
+    std::vector<std::shared_ptr<const Texture>> _held;
     State _state;
     std::vector<State> _outerStates;
 };

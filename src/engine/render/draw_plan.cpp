@@ -71,7 +71,7 @@ std::span<const DrawPlan::Step> DrawPlan::Make(const DrawList& list, size_t batc
 
     for (size_t index = batchCount; index-- > 0 && !_uncovered.empty();) {
         const DrawList::State& state = list.Batches()[index].State;
-        if (state.ShapeOfMask >= 0)
+        if (state.ShapeOfMask >= 0 || (state.Texture && state.Texture->IsDestroyed()))
             continue;
         const PixelRect scissor = ToPixelRect(state.Scissor);
         if (state.Test == MaskTest::None) {

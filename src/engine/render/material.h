@@ -20,7 +20,7 @@ using MaterialPtr = std::shared_ptr<Material>;
 class Material final {
 public:
     /// Throws when there is no such shader.
-    static MaterialPtr Create(std::string shader) { return std::make_shared<Material>(std::move(shader)); }
+    static MaterialPtr Load(std::string shader) { return std::make_shared<Material>(std::move(shader)); }
     explicit Material(std::string shader);
 
     const std::string& Shader() const { return _shader; }
@@ -33,7 +33,7 @@ public:
     void SetVector(std::string_view name, Vector4 value);
     Vector4 GetVector(std::string_view name) const;
 
-    /// Changes with every value. No two materials ever share a stamp.
+    /// Changes with every value. Only a material and its unchanged copy share a stamp.
     uint64_t Stamp() const { return _stamp; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/render/projection.h"
 
 #include <array>
 #include <cstdint>
@@ -11,9 +12,6 @@
 namespace velmora::engine {
 
 class Renderer;
-
-/// The corners of what a camera sees. Bit 0 of the index is right, bit 1 top, bit 2 far.
-using Frustum = std::array<Vector3, 8>;
 
 /// Finds the renderers that a camera may see at a cost that does not grow with those it cannot.
 ///

@@ -56,6 +56,7 @@ Texture::Texture(Private, Vector2Int size, TextureFormat format, std::string nam
 }
 
 Texture::~Texture() {
+    _png = {};
     Destroy();
 }
 
@@ -95,11 +96,10 @@ void Texture::Write(PixelRect area, std::span<const uint8_t> rows) {
 }
 
 void Texture::Destroy() {
-    if (std::exchange(_destroyed, true))
+    if (!_png.empty() || std::exchange(_destroyed, true))
         return;
     --aliveCount;
     aliveBytes -= ByteCount();
-    _png = {};
     _picture = {};
     _alpha = std::vector<uint8_t>();
     _opaque = false;

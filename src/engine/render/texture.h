@@ -68,6 +68,7 @@ public:
     /// Replaces a part of an Alpha texture by `rows`: tightly packed, the BOTTOM row first. `area` must lie inside.
     void Write(PixelRect area, std::span<const uint8_t> rows);
 
+    /// Does nothing to packed art, which everyone shares.
     void Destroy();
     bool IsDestroyed() const { return _destroyed; }
 
