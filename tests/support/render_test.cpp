@@ -14,7 +14,8 @@ void RenderTest::SetScreenSize(int width, int height, std::optional<engine::Rect
     screen.Width = width;
     screen.Height = height;
     screen.SafeArea = safeArea.value_or(engine::Rect::FromCorners({}, screen.Size()));
-    screen.Orientation = height > width ? engine::ScreenOrientation::Portrait : engine::ScreenOrientation::LandscapeLeft;
+    screen.Orientation =
+        height > width ? engine::ScreenOrientation::Portrait : engine::ScreenOrientation::LandscapeLeft;
     engine::SetScreen(screen);
     engine::InvalidateScreen();
 }

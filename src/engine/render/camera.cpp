@@ -59,7 +59,7 @@ Projection Camera::Projection() const {
     const float halfHeight =
         _settings.Orthographic ? _settings.OrthographicSize : std::tan(glm::radians(_settings.FieldOfView) / 2);
     return {Transform().Position(), Transform().Rotation(), _settings.Orthographic, halfHeight, Aspect(),
-            _settings.Near, _settings.Far};
+            _settings.Near,         _settings.Far};
 }
 
 void Camera::Describe(Fields& f) {

@@ -29,8 +29,8 @@ struct PackedArt {
             throw JsonError("the border does not fit the picture");
         if (settings.PixelsPerUnit <= 0)
             throw JsonError("pixelsPerUnit must be positive");
-        return std::make_shared<PackedArt>(PackedArt{
-            Sprite::Create(std::move(texture), Rect{0, 0, size.x, size.y}, settings.Pivot, settings.PixelsPerUnit, border)});
+        return std::make_shared<PackedArt>(PackedArt{Sprite::Create(std::move(texture), Rect{0, 0, size.x, size.y},
+                                                                    settings.Pivot, settings.PixelsPerUnit, border)});
     }
 };
 

@@ -88,8 +88,8 @@ void ParticleEmitter::Emit(int count) {
         const Vector2 heading = Heading(Pick(_direction));
         const float angle = _spin == Vector2{} ? 0 : Pick({0, 360});
         const Color tint = _colors.empty() ? Color::White() : _colors[_random() % _colors.size()];
-        _particles.push_back(
-            {position, heading * Pick(_speed), 0, std::max(Pick(_lifetime), 0.001f), Pick(_size), angle, Pick(_spin), tint});
+        _particles.push_back({position, heading * Pick(_speed), 0, std::max(Pick(_lifetime), 0.001f), Pick(_size),
+                              angle, Pick(_spin), tint});
     }
 }
 

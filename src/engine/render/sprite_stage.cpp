@@ -41,7 +41,9 @@ void SpriteStage::Draw(const Projection& projection, LayerMask layers, DrawList&
     Project(projection, layers, size, true);
 
     using Role = Renderer::MaskRole;
-    auto draw = [&](const Seen& seen) { seen.Source->Draw(list, seen.ToPixels, Unproject(seen.ToPixels, size / 2.0f)); };
+    auto draw = [&](const Seen& seen) {
+        seen.Source->Draw(list, seen.ToPixels, Unproject(seen.ToPixels, size / 2.0f));
+    };
     auto isMask = [](const Seen& seen) { return seen.Source->Role() == Role::Mask; };
 
     int mask = -1;

@@ -71,7 +71,8 @@ TEST_F(RenderSprites, TilesRepeatFromThePivot) {
 
 TEST_F(RenderSprites, AuthoredNineSliceKeepsItsBorder) {
     auto& frame = Spawn(R"({"position": [1, 1], "components": {"SpriteRenderer": {"sprite": "render/frame",
-        "drawMode": "Sliced", "size": [12, 8], "sortingLayer": "Frame"}}})").RequireComponent<SpriteRenderer>();
+        "drawMode": "Sliced", "size": [12, 8], "sortingLayer": "Frame"}}})")
+                      .RequireComponent<SpriteRenderer>();
     const Picture screen = Capture();
     EXPECT_EQ(screen.At(19, 50), Red);
     EXPECT_EQ(screen.At(30, 50), Blue);
@@ -175,7 +176,8 @@ TEST_F(RenderSprites, TheIndexFindsWhatIsInViewWhereverThingsMove) {
 
 TEST_F(RenderSprites, TheFloorsLinesMeetAboveTheCamera) {
     auto& floor = Spawn(R"({"position": [0, 10], "components": {"SpriteRenderer": {"drawMode": "Tiled",
-        "size": [20, 10], "material": "floor"}}})").RequireComponent<SpriteRenderer>();
+        "size": [20, 10], "material": "floor"}}})")
+                      .RequireComponent<SpriteRenderer>();
     Picture boards(100, 100, Red);
     boards.Paste(Picture(50, 100, Blue), 50, 0);
     floor.SetSprite(Sprite::Create(Texture::Create(Picture(100, 100, Green)), Vector2{0, 1}, 10));

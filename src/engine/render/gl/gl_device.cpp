@@ -211,7 +211,8 @@ void GlDevice::DrawMasks(const DrawList& list) {
 
 void GlDevice::DrawBlurs(const DrawList& list, Color background) {
     const Vector2 targetSize = list.TargetSize();
-    const Vector2Int size = glm::min(glm::ceil(targetSize * BlurredSide / std::min(targetSize.x, targetSize.y)), 1024.0f);
+    const Vector2Int size =
+        glm::min(glm::ceil(targetSize * BlurredSide / std::min(targetSize.x, targetSize.y)), 1024.0f);
     auto blur = [&](const Surface& from, Surface& into, Vector2 direction) {
         into.Bind(size);
         glBindTexture(GL_TEXTURE_2D, from.Colors);

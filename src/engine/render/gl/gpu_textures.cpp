@@ -12,7 +12,9 @@ void UploadColors(const Picture& picture, int firstRow, int endRow, bool opaque)
     if (!opaque) {
         premultiplied.assign(rows.begin(), rows.end());
         for (Pixel& pixel : premultiplied) {
-            auto scaled = [alpha = pixel.A](uint8_t value) { return static_cast<uint8_t>((value * alpha + 127) / 255); };
+            auto scaled = [alpha = pixel.A](uint8_t value) {
+                return static_cast<uint8_t>((value * alpha + 127) / 255);
+            };
             pixel = {scaled(pixel.R), scaled(pixel.G), scaled(pixel.B), pixel.A};
         }
     }

@@ -12,7 +12,8 @@ class GpuTextures {
 public:
     explicit GpuTextures(const GlContext& context);
 
-    /// Binds the texture to the active unit, first uploading what is missing. Returns whether it has the mipmaps asked for.
+    /// Binds the texture to the active unit, first uploading what is missing. Returns whether it has the mipmaps asked
+    /// for.
     bool Bind(const Texture& texture, bool wantsMipmaps);
     /// Deletes the copies of textures that were destroyed or freed.
     void DropDead();
