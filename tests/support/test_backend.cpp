@@ -4,6 +4,7 @@
 #include "sandbox/backend/credentials.h"
 #include "sandbox/backend/files.h"
 #include "sandbox/backend/server.h"
+#include "support/temporary_folder.h"
 
 #include <fmt/format.h>
 
@@ -11,7 +12,6 @@
 #include <mutex>
 
 #include <netinet/in.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 namespace velmora::test {
@@ -121,24 +121,14 @@ void Seed::WriteTo(const std::filesystem::path& folder) const {
 }
 
 struct TestBackend::State {
-    State() {
-        std::string name = std::filesystem::temp_directory_path() / "velmora-backend-XXXXXX";
-        if (!mkdtemp(name.data()))
-            throw std::runtime_error("Cannot create " + name);
-        Folder = name;
-    }
-    ~State() {
-        std::error_code ignored;
-        remove_all(Folder, ignored);
-    }
-
     sandbox::Server& Running() const {
         if (!Server)
             throw std::logic_error("The backend is stopped");
         return *Server;
     }
 
-    std::filesystem::path Folder, SeedFolder;
+    TemporaryFolder Folder;
+    std::filesystem::path SeedFolder;
     std::unique_ptr<sandbox::Server> Server;
     std::optional<PortReservation> Reservation;
     int Port = 0;
@@ -198,7 +188,7 @@ int TestBackend::Rule::Hits() const {
 }
 
 TestBackend::TestBackend(const Seed& seed) : _state(std::make_unique<State>()) {
-    _state->SeedFolder = _state->Folder / "seed";
+    _state->SeedFolder = _state->Folder.Path() / "seed";
     seed.WriteTo(_state->SeedFolder);
     Start(0);
 }
@@ -260,7 +250,8 @@ std::string TestBackend::StoredOf(const std::string& kind, const std::string& ow
 }
 
 std::vector<uint8_t> TestBackend::Upload(const std::string& imageId) const {
-    const std::string bytes = sandbox::ReadFile(_state->Folder / "data" / "uploads" / (imageId + ".png")).value_or("");
+    const std::string bytes =
+        sandbox::ReadFile(_state->Folder.Path() / "data" / "uploads" / (imageId + ".png")).value_or("");
     return {bytes.begin(), bytes.end()};
 }
 
@@ -299,8 +290,9 @@ void TestBackend::RestartOnAnotherPort() {
 
 void TestBackend::Start(int port) {
     // Without keep-alive: a client quietly repeats a request that was dropped on a reused connection.
-    _state->Server = std::make_unique<sandbox::Server>(sandbox::ServerOptions{
-        _state->Folder / "data", _state->SeedFolder, port, false, std::bind_front(&TestBackend::Intercept, this)});
+    _state->Server = std::make_unique<sandbox::Server>(
+        sandbox::ServerOptions{_state->Folder.Path() / "data", _state->SeedFolder, port, false,
+                               std::bind_front(&TestBackend::Intercept, this)});
     _state->Reservation.reset();
     _state->Port = _state->Server->Port();
     _state->Url = _state->Server->Url();
