@@ -8,9 +8,10 @@
 #include <functional>
 #include <string_view>
 
-// HTTP(S) for the main thread. Requests share the runtime's pool of connections, have their certificates verified
-// and are never retried. Each ends in a later frame: with the response if its status is 200-299, with an HttpError
-// otherwise, or as cancelled, which aborts the transfer.
+// HTTP(S) for the main thread. Requests share the runtime's pool of connections and have their certificates verified.
+// Each ends in a later frame: with the response if its status is 200-299, with an HttpError otherwise, or as
+// cancelled, which aborts the transfer. A failed request is not retried, with one exception: when a pooled connection
+// closes without a byte of an answer, any request but a POST is sent again on a new one.
 //
 //     HttpRequest request{.Url = WithQuery(JoinUrl(base, "items"), {{"page", "0"}})};
 //     request.Headers.emplace_back("Authorization", "Bearer " + token);

@@ -1,6 +1,7 @@
 #include "engine/base/bytes.h"
 #include "engine/files/files.h"
 #include "engine/net/http.h"
+#include "sandbox/backend/http.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -127,6 +128,22 @@ TEST_F(Http, AuthorizationFollowsARedirectOnlyWithinItsServer) {
     };
     EXPECT_EQ(via("/echo"), "POST|t|a/b|body");
     EXPECT_EQ(via(Other.Url("/echo")), "POST||a/b|body");
+}
+
+TEST_F(Http, APostIsNotSentAgainWhenAReusedConnectionDrops) {
+    using Delivery = sandbox::Response::Delivery;
+    std::atomic<int> posts = 0;
+    sandbox::HttpServer server(0, true);
+    server.Serve([&](const sandbox::Request& in) {
+        const bool firstPost = in.Method == "POST" && ++posts == 1;
+        return sandbox::Response{.Body = "{}", .Delivered = firstPost ? Delivery::Dropped : Delivery::Whole};
+    });
+    const std::string url = fmt::format("http://127.0.0.1:{}/", server.Port());
+    Await(SendHttp({url}));
+
+    EXPECT_EQ(ErrorOf(SendHttp({url, HttpMethod::Post, {}, "application/json", "{}"})).Failure(),
+              HttpFailure::Connection);
+    EXPECT_EQ(posts, 1);
 }
 
 TEST_F(Http, RefusesASelfSignedCertificate) {
