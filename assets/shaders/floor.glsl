@@ -15,7 +15,7 @@ vec4 Surface() {
     vec2 onFloor = vec2(mix(eye.x, uv.x, nearness), (nearness - 1.0) * ViewerDistance / eye.w);
     vec2 repeats = mix(vec2(DefaultRepeats), _FloorTiling.xy, notEqual(_FloorTiling.xy, vec2(0.0)));
     // The mipmap is chosen for the foreshortened axis; without a bias the other one would be smeared.
-    vec4 surface = texture(_MainTex, onFloor * repeats, -1.5) * tint;
+    vec4 surface = texture(_MainTex, onFloor * repeats, -1.5);
 
     // A soft shadow in the corner, and a thin dark joint.
     float light = 1.0 - 0.2 / (1.0 + below * below * 45.0) - 0.22 * max(1.0 - below * 45.0, 0.0);

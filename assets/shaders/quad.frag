@@ -9,7 +9,7 @@ out mediump vec4 color;
 
 uniform mediump sampler2D _MainTex;
 
-// Must be opaque wherever the texture and the tint are.
+// Must be opaque wherever the texture is.
 vec4 Surface();
 
 #if MASKED
@@ -25,6 +25,9 @@ uniform float clipRadius;
 
 void main() {
     color = Surface();
+#if TINTED
+    color *= tint;
+#endif
 #if MASKED
     color *= texelFetch(masks, ivec2(pixel + maskPlace), 0).r * maskTest.x + maskTest.y;
 #endif

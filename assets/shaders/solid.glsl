@@ -1,3 +1,3 @@
 vec4 Surface() {
-    return tint;
+    return vec4(1.0);
 }

@@ -183,6 +183,8 @@ void DrawList::Add(const Texture* texture, const std::array<Vertex, 4>& corners,
     Batch& batch = _batches.back();
     batch.Count += 4;
     batch.Translucent |= leastAlpha < 255;
+    for (const PackedVertex& vertex : packed)
+        batch.Tinted |= vertex.Tint != PackedVertex::Untinted;
     if (texture && !batch.Shrinks) {
         batch.Shrinks = _state.Material || ShrinksBeyondHalf(corners[0], corners[1], texture->Size()) ||
                         ShrinksBeyondHalf(corners[1], corners[2], texture->Size());

@@ -82,6 +82,8 @@ public:
 
     /// A vertex as the GPU reads it, with its colour premultiplied.
     struct PackedVertex {
+        static constexpr std::array<uint8_t, 4> Untinted{255, 255, 255, 255};
+
         Vector2 Position, Uv;
         std::array<uint8_t, 4> Tint;
 
@@ -110,7 +112,7 @@ public:
         DrawList::State State;
         /// A run of `Vertices`, four for each quad.
         uint32_t First = 0, Count = 0;
-        bool Translucent = false, Shrinks = false;
+        bool Translucent = false, Tinted = false, Shrinks = false;
 
         bool operator==(const Batch&) const = default;
     };

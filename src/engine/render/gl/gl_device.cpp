@@ -142,7 +142,7 @@ void GlDevice::ResetState() {
 /// One more quad, over the whole target, follows the list's own.
 void GlDevice::Upload(const DrawList& list) {
     const Vector2 size = list.TargetSize();
-    constexpr std::array<uint8_t, 4> white{255, 255, 255, 255};
+    constexpr auto white = PackedVertex::Untinted;
     const PackedVertex whole[] = {
         {{0, 0}, {0, 0}, white}, {{size.x, 0}, {1, 0}, white}, {size, {1, 1}, white}, {{0, size.y}, {0, 1}, white}};
     const auto bytes = static_cast<GLsizeiptr>(list.Vertices().size_bytes());
@@ -289,6 +289,8 @@ const GlProgram& GlDevice::Prepare(const DrawList& list, size_t batchIndex, unsi
     } else {
         surface = "solid";
     }
+    if (batch.Tinted)
+        features |= ShaderTinted;
     if (!state.Material)
         return UseProgram(surface, features, list.TargetSize());
 

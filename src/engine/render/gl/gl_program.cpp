@@ -11,6 +11,12 @@
 namespace velmora::engine {
 namespace {
 
+constexpr std::pair<ShaderFeature, const char*> Switches[] = {{ShaderMasked, "MASKED"},
+                                                              {ShaderRounded, "ROUNDED"},
+                                                              {ShaderWritesMask, "WRITES_MASK"},
+                                                              {ShaderAlphaTested, "ALPHA_TESTED"},
+                                                              {ShaderTinted, "TINTED"}};
+
 std::string_view Source(std::string_view file) {
     return AsText(AssetFile(fmt::format("shaders/{}", file)));
 }
@@ -32,12 +38,11 @@ std::string Attach(GLuint program, GLenum stage, const std::string& body) {
 
 GlProgram::GlProgram(const GlContext& context, std::string_view surface, unsigned features)
     : _context(context), _surface(surface), _features(features) {
-    auto has = [&](ShaderFeature feature) { return features & feature ? 1 : 0; };
     const std::string vertex(Source("quad.vert"));
-    const std::string fragment =
-        fmt::format("#define MASKED {}\n#define ROUNDED {}\n#define WRITES_MASK {}\n#define ALPHA_TESTED {}\n{}\n{}",
-                    has(ShaderMasked), has(ShaderRounded), has(ShaderWritesMask), has(ShaderAlphaTested),
-                    Source("quad.frag"), Source(_surface + ".glsl"));
+    std::string fragment;
+    for (const auto& [feature, name] : Switches)
+        fragment += fmt::format("#define {} {}\n", name, features & feature ? 1 : 0);
+    fragment.append(Source("quad.frag")).append(Source(_surface + ".glsl"));
 
     _name = glCreateProgram();
     std::string log = Attach(_name, GL_VERTEX_SHADER, vertex);

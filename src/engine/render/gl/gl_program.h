@@ -16,6 +16,7 @@ enum ShaderFeature : unsigned {
     ShaderRounded = 1 << 1,
     ShaderWritesMask = 1 << 2,
     ShaderAlphaTested = 1 << 3,
+    ShaderTinted = 1 << 4,
 };
 
 /// The quad shaders linked with one surface shader. Throws std::runtime_error, with the compiler's log, on failure.

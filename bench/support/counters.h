@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace velmora::bench {
+
+/// The calls of `operator new` on this thread so far.
+int64_t AllocationCount();
+/// The calls so far of the GL functions without which the renderer does nothing.
+int64_t GlCallCount();
+
+} // namespace velmora::bench
