@@ -27,6 +27,7 @@ private:
     void Arrange() override;
 
     int ColumnsIn(float innerWidth) const;
+    int RowsIn(float innerWidth);
     /// Of that many cells in a line.
     float Length(int axis, int cells) const;
 

@@ -26,7 +26,7 @@ public:
 protected:
     explicit LayoutGroup(Vector2 align) : _align(align) {}
 
-    // All three leave the padding out.
+    // These leave the padding out.
     virtual LayoutSize MeasureInnerWidth() = 0;
     virtual LayoutSize MeasureInnerHeight(float innerWidth) = 0;
     Vector2 InnerSize() const;

@@ -55,6 +55,7 @@ private:
 
     int Axis() const { return _vertical ? 1 : 0; }
     float Step() const;
+    int NearestPage() const;
     void PlacePages();
     void Announce();
 

@@ -74,6 +74,7 @@ private:
     bool Scrolls(int axis) const { return axis == 0 ? _horizontal : _vertical; }
     void SetNormalized(int axis, float normalized);
     void MoveTo(int axis, float offset);
+    void TrackSpeed();
     void Glide(int axis, float seconds);
     void Report();
     void ShowOnScrollbar();

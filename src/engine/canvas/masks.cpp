@@ -1,0 +1,8 @@
+#include "engine/canvas/masks.h"
+
+namespace velmora::engine {
+
+VELMORA_COMPONENT(RectMask);
+VELMORA_COMPONENT(ImageMask);
+
+} // namespace velmora::engine
