@@ -6,14 +6,14 @@
 namespace velmora::engine {
 
 enum class ImageType {
-    /// Sliced when the sprite has a border, otherwise simple.
-    Auto,
     Simple,
     Sliced,
     /// Repeated from the lower-left corner.
     Tiled,
     /// Shown as far as the fill amount says.
     Filled,
+    /// Sliced when the sprite has a border, otherwise simple.
+    Auto,
 };
 
 enum class FillMethod { Radial, Horizontal, Vertical };
