@@ -3,7 +3,7 @@ find_package(Threads REQUIRED)
 
 # What the library links. Each of these also builds for Android; glm, nlohmann-json and stb are headers only.
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    fmt spdlog glesv2 freetype2 harfbuzz raqm libunibreak libcurl libpng libturbojpeg libwebp libwebpdemux libsodium)
+    fmt spdlog glesv2 freetype2 harfbuzz fribidi libunibreak libcurl libpng libturbojpeg libwebp libwebpdemux libsodium)
 find_library(VELMORA_GIF_LIBRARY gif REQUIRED)
 
 add_library(velmora_dependencies INTERFACE)

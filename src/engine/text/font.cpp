@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cmath>
@@ -10,9 +11,6 @@
 
 namespace velmora::engine {
 namespace {
-
-/// Large enough that the shaper's rounding to 1/64 pixel does not show.
-constexpr float ScalableShapingSize = 256;
 
 const uint8_t* RowFromBottom(const FT_Bitmap& bitmap, int y) {
     return bitmap.buffer + (static_cast<int>(bitmap.rows) - 1 - y) * bitmap.pitch;
@@ -70,10 +68,18 @@ void Font::Closer::operator()(FT_FaceRec_* face) const {
     FT_Done_Face(face);
 }
 
-Font::Font(FT_FaceRec_* face) : _face(face), _shapingSize(ScalableShapingSize) {
+void Font::Closer::operator()(hb_font_t* shaper) const {
+    hb_font_destroy(shaper);
+}
+
+Font::Font(FT_FaceRec_* face) : _face(face) {
+    hb_face_t* tables = hb_ft_face_create_referenced(face);
+    _shaper.reset(hb_font_create(tables));
+    _unitsPerEm = static_cast<float>(hb_face_get_upem(tables));
+    hb_face_destroy(tables);
     // Emoji fonts hold pictures in fixed sizes, the largest last.
     if (!FT_IS_SCALABLE(face) && FT_Select_Size(face, face->num_fixed_sizes - 1) == 0)
-        _shapingSize = std::max<float>(1, face->size->metrics.y_ppem);
+        _pictureSize = std::max<float>(1, face->size->metrics.y_ppem);
 }
 
 bool Font::Covers(char32_t codePoint) const {
@@ -82,12 +88,6 @@ bool Font::Covers(char32_t codePoint) const {
 
 bool Font::HasColor() const {
     return FT_HAS_COLOR(_face);
-}
-
-FT_FaceRec_* Font::FaceForShaping() {
-    if (FT_IS_SCALABLE(_face))
-        FT_Set_Pixel_Sizes(_face.get(), 0, static_cast<FT_UInt>(_shapingSize));
-    return _face.get();
 }
 
 GlyphImage Font::Rasterize(const GlyphKey& key) {
@@ -107,7 +107,7 @@ GlyphImage Font::Rasterize(const GlyphKey& key) {
             return {};
     }
     if (slot.bitmap.pixel_mode == FT_PIXEL_MODE_BGRA)
-        return FromColorBitmap(slot, scalable ? 1 : key.QuarterPixels / 4.0f / _shapingSize);
+        return FromColorBitmap(slot, scalable ? 1 : key.QuarterPixels / 4.0f / _pictureSize);
     return slot.bitmap.pixel_mode == FT_PIXEL_MODE_GRAY ? FromCoverage(slot) : GlyphImage{};
 }
 

@@ -9,6 +9,7 @@
 
 struct FT_FaceRec_;
 struct FT_LibraryRec_;
+struct hb_font_t;
 
 namespace velmora::engine {
 
@@ -50,18 +51,22 @@ public:
     /// Empty for a blank glyph and for one that cannot be read.
     GlyphImage Rasterize(const GlyphKey& key);
 
-    /// The face, set to the size at which all text is shaped.
-    FT_FaceRec_* FaceForShaping();
+    /// Kept with the font, because making one costs many times what shaping a line does.
+    hb_font_t* Shaper() const { return _shaper.get(); }
     /// Turns a length that the shaper reports into ems.
-    float ShapedToEms(int length) const { return static_cast<float>(length) / 64 / _shapingSize; }
+    float ShapedToEms(int length) const { return static_cast<float>(length) / _unitsPerEm; }
 
 private:
     struct Closer {
         void operator()(FT_FaceRec_* face) const;
+        void operator()(hb_font_t* shaper) const;
     };
 
     std::unique_ptr<FT_FaceRec_, Closer> _face;
-    float _shapingSize;
+    std::unique_ptr<hb_font_t, Closer> _shaper;
+    float _unitsPerEm = 1;
+    /// Pixels to the em of a font that holds pictures rather than outlines.
+    float _pictureSize = 1;
 };
 
 /// The interface's typeface in its two weights, and the host's fonts for everything that it lacks.

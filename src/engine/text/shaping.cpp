@@ -2,25 +2,43 @@
 
 #include "engine/text/utf8.h"
 
+#include <fribidi.h>
 #include <hb.h>
 #include <linebreak.h>
-#include <raqm.h>
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace velmora::engine {
 namespace {
 
 constexpr std::u32string_view ParagraphEnds = U"\n\v\f\u0085\u2028\u2029";
 
-/// None for digits, punctuation and whatever else takes the direction of its neighbours.
-std::optional<bool> IsRightToLeft(char32_t c) {
+/// Code points that are shaped together.
+struct Run {
+    size_t Begin, End;
+    Font* Face;
+    /// `HB_SCRIPT_COMMON` while it holds only digits, punctuation and the like.
+    hb_script_t Script;
+    /// How deep it is nested in changes of direction; odd levels run from right to left.
+    int Level;
+};
+
+hb_script_t ScriptOf(char32_t c) {
     const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), c);
-    if (script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN)
-        return std::nullopt;
-    return hb_script_get_horizontal_direction(script) == HB_DIRECTION_RTL;
+    return script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN ? HB_SCRIPT_COMMON : script;
+}
+
+/// From reading order to left-to-right order, by rule L2 of the Unicode bidirectional algorithm.
+void OrderVisually(std::vector<Run>& runs) {
+    for (int level = std::ranges::max(runs, {}, &Run::Level).Level; level > 0; --level) {
+        const auto nested = [level](const Run& run) { return run.Level >= level; };
+        for (auto end = runs.begin(); end != runs.end();) {
+            const auto begin = std::find_if(end, runs.end(), nested);
+            end = std::find_if_not(begin, runs.end(), nested);
+            std::reverse(begin, end);
+        }
+    }
 }
 
 class ParagraphShaper {
@@ -36,28 +54,33 @@ public:
     }
 
     void Shape(FontSet& fonts, bool bold) {
-        const bool rightToLeft = FindDirections();
-        _result.Paragraphs.push_back({_begin, _begin + _text.size(), rightToLeft});
+        _result.Paragraphs.push_back({_begin, _begin + _text.size()});
         if (_text.empty())
             return;
+        FindDirections();
         FindBreaks();
-        ChooseFonts(fonts, bold);
-        AddGlyphs(fonts, bold, rightToLeft);
+        std::vector<Run> runs = FindRuns(fonts, bold);
+        OrderVisually(runs);
+        for (const Run& run : runs)
+            AddGlyphs(run, bold, run.Face == &fonts.Primary(true));
     }
 
 private:
     const StyledText::Style& StyleAt(size_t index) const { return _result.Source.Styles[_begin + index]; }
 
-    /// Gives the direction of the whole paragraph, which is that of its first letter.
-    bool FindDirections() {
-        const auto letter = std::ranges::find_if(_text, [](char32_t c) { return IsRightToLeft(c).has_value(); });
-        const bool paragraph = letter != _text.end() && *IsRightToLeft(*letter);
-        bool current = paragraph;
-        for (size_t i = 0; i < _text.size(); ++i) {
-            current = IsRightToLeft(_text[i]).value_or(current);
-            _points[i].RightToLeft = current && (_text[i] < '0' || _text[i] > '9');
-        }
-        return paragraph;
+    void FindDirections() {
+        const auto length = static_cast<FriBidiStrIndex>(_units.size());
+        std::vector<FriBidiCharType> types(_units.size());
+        std::vector<FriBidiBracketType> brackets(_units.size());
+        fribidi_get_bidi_types(_units.data(), length, types.data());
+        fribidi_get_bracket_types(_units.data(), length, types.data(), brackets.data());
+        FriBidiParType direction = FRIBIDI_PAR_ON;
+        _levels.resize(_units.size());
+        if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction, _levels.data()))
+            std::ranges::fill(_levels, 0);
+        _result.Paragraphs.back().RightToLeft = FRIBIDI_IS_RTL(direction);
+        for (size_t i = 0; i < _levels.size(); ++i)
+            _points[i].RightToLeft = _levels[i] % 2 != 0;
     }
 
     void FindBreaks() {
@@ -73,43 +96,52 @@ private:
                 after[i - 1] == LINEBREAK_ALLOWBREAK ? ShapedText::Break::BetweenWords : ShapedText::Break::InsideWord;
     }
 
-    void ChooseFonts(FontSet& fonts, bool bold) {
-        while (_fonts.size() < _text.size()) {
-            const size_t start = _fonts.size(), end = CharacterEnd(_text, start);
-            const auto character =
-                StyleAt(start).Sprite >= 0 ? U" " : std::u32string_view(_text).substr(start, end - start);
-            _fonts.resize(end, &fonts.For(character, bold || StyleAt(start).Bold));
+    std::vector<Run> FindRuns(FontSet& fonts, bool bold) const {
+        std::vector<Run> runs;
+        for (size_t begin = 0; begin < _text.size(); begin = runs.back().End) {
+            const size_t end = CharacterEnd(_text, begin);
+            const StyledText::Style& style = StyleAt(begin);
+            const auto character = style.Sprite >= 0 ? U" " : std::u32string_view(_text).substr(begin, end - begin);
+            const Run next{begin, end, &fonts.For(character, bold || style.Bold), ScriptOf(_text[begin]),
+                           _levels[begin]};
+
+            Run* last = runs.empty() ? nullptr : &runs.back();
+            if (last && last->Face == next.Face && last->Level == next.Level &&
+                (last->Script == next.Script || last->Script == HB_SCRIPT_COMMON || next.Script == HB_SCRIPT_COMMON)) {
+                last->End = end;
+                if (next.Script != HB_SCRIPT_COMMON)
+                    last->Script = next.Script;
+            } else {
+                runs.push_back(next);
+            }
         }
+        return runs;
     }
 
-    void AddGlyphs(FontSet& fonts, bool bold, bool rightToLeft) {
-        const std::unique_ptr<raqm_t, decltype(&raqm_destroy)> shaper(raqm_create(), raqm_destroy);
-        raqm_set_text(shaper.get(), _units.data(), _units.size());
-        raqm_set_par_direction(shaper.get(), rightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
-        // Without a language the shaper would ask the locale for one.
-        raqm_set_language(shaper.get(), "und", 0, _units.size());
-        raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
-        for (size_t start = 0, end = 0; start < _fonts.size(); start = end) {
-            while (end < _fonts.size() && _fonts[end] == _fonts[start])
-                ++end;
-            raqm_set_freetype_face_range(shaper.get(), _fonts[start]->FaceForShaping(), start, end - start);
-        }
-        size_t count = 0;
-        const raqm_glyph_t* glyphs = raqm_layout(shaper.get()) ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
+    void AddGlyphs(const Run& run, bool bold, bool faceIsBold) {
+        const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+        hb_buffer_add_utf32(buffer.get(), _units.data(), static_cast<int>(_units.size()),
+                            static_cast<unsigned>(run.Begin), static_cast<int>(run.End - run.Begin));
+        hb_buffer_set_script(buffer.get(), run.Script);
+        hb_buffer_set_direction(buffer.get(), run.Level % 2 != 0 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        Font& font = *run.Face;
+        hb_shape(font.Shaper(), buffer.get(), nullptr, 0);
 
-        for (const raqm_glyph_t& shaped : std::span(glyphs, count)) {
-            ShapedText::Glyph glyph{.Cluster = static_cast<uint32_t>(_begin + shaped.cluster)};
-            if (const auto& style = StyleAt(shaped.cluster); style.Sprite >= 0) {
+        unsigned count = 0;
+        const hb_glyph_info_t* shapes = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+        for (unsigned i = 0; i < count; ++i) {
+            ShapedText::Glyph glyph{.Cluster = static_cast<uint32_t>(_begin + shapes[i].cluster)};
+            if (const StyledText::Style& style = StyleAt(shapes[i].cluster); style.Sprite >= 0) {
                 glyph.Advance = ShapedText::SpriteSize;
             } else {
-                Font& font = *_fonts[shaped.cluster];
                 glyph.Face = &font;
-                glyph.Index = shaped.index;
-                glyph.Advance = font.ShapedToEms(shaped.x_advance);
-                glyph.Offset = {font.ShapedToEms(shaped.x_offset), font.ShapedToEms(shaped.y_offset)};
-                glyph.Thicken = (bold || style.Bold) && &font != &fonts.Primary(true) && !font.HasColor();
+                glyph.Index = shapes[i].codepoint;
+                glyph.Advance = font.ShapedToEms(positions[i].x_advance);
+                glyph.Offset = {font.ShapedToEms(positions[i].x_offset), font.ShapedToEms(positions[i].y_offset)};
+                glyph.Thicken = (bold || style.Bold) && !faceIsBold && !font.HasColor();
             }
-            _points[shaped.cluster].Advance += glyph.Advance;
+            _points[shapes[i].cluster].Advance += glyph.Advance;
             _result.Glyphs.push_back(glyph);
         }
     }
@@ -119,15 +151,14 @@ private:
     std::u32string _text;
     std::span<ShapedText::CodePoint> _points;
     std::vector<uint32_t> _units;
-    std::vector<Font*> _fonts;
+    std::vector<FriBidiLevel> _levels;
 };
 
 ShapedText::Glyph EllipsisOf(Font& font) {
-    FT_Face face = font.FaceForShaping();
-    const FT_UInt index = FT_Get_Char_Index(face, U'…');
-    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING) != 0)
-        return {&font, index};
-    return {.Face = &font, .Index = index, .Advance = font.ShapedToEms(static_cast<int>(face->glyph->advance.x))};
+    hb_codepoint_t index = 0;
+    hb_font_get_nominal_glyph(font.Shaper(), U'…', &index);
+    return {
+        .Face = &font, .Index = index, .Advance = font.ShapedToEms(hb_font_get_glyph_h_advance(font.Shaper(), index))};
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST_F(TextLayoutTest, ShrinksFirstAndThenEndsInAnEllipsis) {
 
 TEST_F(TextLayoutTest, RightToLeftTextIsOrderedLineByLine) {
     EXPECT_EQ(VisualOrder(LayOut("ab אבג cd", {900, 60}), 0), "ab גבא cd");
+    EXPECT_EQ(VisualOrder(LayOut("אב <b>c</b>d גד", {900, 60}), 0), "דג cd בא");
     const TextLayout wrapped = LayOut("אבג 12 דהו", {WidthOf("אבג 12"), 200});
     EXPECT_EQ(VisualOrder(wrapped, 0), "12 גבא");
     EXPECT_EQ(VisualOrder(wrapped, 1), "והד");
