@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actor.h"
+#include "core/ownership/base_actor.h"
 #include "engine/base/ref.h"
 #include "model/bound2.h"
 #include "model/gallery_types.h"

@@ -2,8 +2,13 @@
 
 #include "engine/serial/fields.h"
 #include "model/bound2.h"
+#include "model/gallery_item_slot.h"
 
 namespace velmora {
+
+SlotDto::SlotDto(const IGalleryItemSlot& slot)
+    : SlotType(slot.SlotType()), Mask(slot.Mask()), Center(slot.Bounds().Center), Size(slot.Bounds().Size()),
+      IsHeightLimit(slot.IsHeightLimit()) {}
 
 void SlotDto::Describe(engine::Fields& f) {
     f("type", SlotType)("mask", Mask)("center", Center)("size", Size)("isHeightLimit", IsHeightLimit);
@@ -14,6 +19,10 @@ Bound2Dto::Bound2Dto(const Bound2& bound)
 
 void Bound2Dto::Describe(engine::Fields& f) {
     f("center", Center)("size", Size)("isSlot", IsSlotBound);
+}
+
+void GalleryItemConfigurationDto::AddSlot(const IGalleryItemSlot& slot) {
+    (Slots ? *Slots : Slots.emplace()).emplace_back(slot);
 }
 
 void GalleryItemConfigurationDto::AddBound(const Bound2& bound) {

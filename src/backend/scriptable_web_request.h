@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/runtime_asset_clone.h"
+#include "core/scriptable_string.h"
+#include "core/serializable_dictionary.h"
+#include "engine/async/task.h"
+#include "engine/serial/fields.h"
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+/// An authored GET request for a JSON resource. Changes at run time go to a clone, which is also what is sent.
+class ScriptableWebRequest final : public RuntimeAssetClone<ScriptableWebRequest>, public virtual engine::Object {
+public:
+    using Map = SerializableDictionary<std::string, std::string>;
+
+    Map& Headers() { return RuntimeClone().Headers_(); }
+    Map& Parameters() { return RuntimeClone().Parameters_(); }
+    /// Null for a reply that is empty or `null`. Fails with `engine::HttpError` or `engine::JsonError`.
+    template <class T>
+    engine::Task<std::shared_ptr<T>> SendWebRequest() {
+        return RuntimeClone().template SendWebRequest_<T>();
+    }
+
+    // These concern the instance at hand, be it the asset or its clone.
+    const std::string& BaseURL() const { return _sharedBaseURL ? _sharedBaseURL->Value() : _baseURL; }
+    Map& Headers_() { return _headers; }
+    Map& Parameters_() { return _parameters; }
+    template <class T>
+    engine::Task<std::shared_ptr<T>> SendWebRequest_() {
+        co_return engine::ReadJson<std::shared_ptr<T>>(co_await Fetch());
+    }
+
+    void Describe(engine::Fields& f);
+
+private:
+    engine::Task<std::string> Fetch();
+
+    /// For the log.
+    std::string _name;
+    std::shared_ptr<ScriptableString> _sharedBaseURL;
+    std::string _baseURL, _endpoint;
+    bool _logURL = false, _logResult = false;
+    Map _headers, _parameters;
+};
+
+} // namespace velmora
