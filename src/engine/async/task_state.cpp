@@ -8,6 +8,9 @@ namespace {
 
 TaskState* firstSuspended = nullptr;
 
+/// Those that began to await a task which was already abandoned. They cannot be freed inside their own `await_suspend`.
+std::vector<Continuation> stranded;
+
 } // namespace
 
 Continuation::Continuation(std::shared_ptr<TaskState> state, std::coroutine_handle<> routine)
@@ -47,12 +50,7 @@ TaskState::~TaskState() {
 }
 
 void TaskState::Await(Continuation waiter) {
-    // The caller is still inside `await_suspend`, where its frame must stay. As an orphan it is freed by the frame
-    // loop.
-    if (_status == TaskStatus::Abandoned)
-        waiter._state->SetOwner(Lifetime());
-    else
-        _waiters.push_back(std::move(waiter));
+    (_status == TaskStatus::Abandoned ? stranded : _waiters).push_back(std::move(waiter));
 }
 
 void TaskState::RethrowFailure() {
@@ -97,6 +95,7 @@ void TaskState::Stop() {
 }
 
 void TaskState::StopOrphans() {
+    (void)std::exchange(stranded, {});
     std::vector<std::shared_ptr<TaskState>> orphans;
     for (TaskState* state = firstSuspended; state; state = state->_next)
         if (!state->IsOwnerAlive())
@@ -106,6 +105,7 @@ void TaskState::StopOrphans() {
 }
 
 void TaskState::AbandonAll() {
+    (void)std::exchange(stranded, {});
     while (firstSuspended) {
         const std::shared_ptr<TaskState> state = firstSuspended->shared_from_this();
         state->Unpark().destroy();
