@@ -23,7 +23,8 @@ engine::Transform& UILayoutActor::Layer(UILayoutLayerType type) const {
     throw std::out_of_range("There is no such UI layer.");
 }
 
-engine::Vector2 UILayoutActor::GetAnchoredPositionForWorldPoint(engine::Vector3 worldPoint, ICameraActor& camera) const {
+engine::Vector2 UILayoutActor::GetAnchoredPositionForWorldPoint(engine::Vector3 worldPoint,
+                                                                ICameraActor& camera) const {
     return (engine::Vector2(camera.WorldToViewportPoint(worldPoint)) - 0.5f) * TransformRect().Size();
 }
 

@@ -36,7 +36,8 @@ public:
     }
 
     /// Where the camera shows that point, in canvas units from the canvas's centre.
-    virtual engine::Vector2 GetAnchoredPositionForWorldPoint(engine::Vector3 worldPoint, ICameraActor& camera) const = 0;
+    virtual engine::Vector2 GetAnchoredPositionForWorldPoint(engine::Vector3 worldPoint,
+                                                             ICameraActor& camera) const = 0;
     /// From pixels to canvas units, both from the lower-left corner.
     virtual engine::Vector2 ScreenToCanvasPoint(engine::Vector2 screen) const = 0;
 };
@@ -53,7 +54,8 @@ private:
     void OnRectChanged() override { AnnounceResizeAsync().Forget(); }
     engine::Task<> AnnounceResizeAsync();
 
-    engine::Ref<engine::Transform> _backgroundLayer, _foregroundLayer, _mainLayer, _panelsLayer, _overlay, _tooltipsLayer;
+    engine::Ref<engine::Transform> _backgroundLayer, _foregroundLayer, _mainLayer, _panelsLayer, _overlay,
+        _tooltipsLayer;
 };
 
 } // namespace velmora

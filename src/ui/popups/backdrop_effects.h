@@ -31,7 +31,8 @@ private:
 /// Darkens and blocks what lies behind the popup. Opening and closing do not wait for the fade.
 class FadeEffect final : public BackdropEffect<IFaderActor> {
 public:
-    explicit FadeEffect(IInstantiateActorCommand& command, float durationS = 0.3f) : BackdropEffect(command, durationS) {}
+    explicit FadeEffect(IInstantiateActorCommand& command, float durationS = 0.3f)
+        : BackdropEffect(command, durationS) {}
 
     engine::Task<> OnOpeningAsync(View view, engine::CancellationToken) override;
     engine::Task<> OnActivatedAsync(bool, View, engine::CancellationToken) override;

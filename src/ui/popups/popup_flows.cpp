@@ -66,7 +66,7 @@ engine::Task<std::any> PopUpFlows::OpenAsync(std::function<void()> storeData,
         if (!opening->IsCanceled() && !linked.IsCanceled())
             throw;
     }
-    co_return co_await WithFastCancellationSafe(result, linked);
+    co_return co_await TaskExtensions::WithFastCancellationSafe(result, linked);
 }
 
 engine::Task<> PopUpFlows::RunOpenFlowAsync(engine::Ref<engine::Transform> placeholder, engine::CancellationToken token,

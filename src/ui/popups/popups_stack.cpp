@@ -11,7 +11,8 @@ engine::Task<> PopUpsStack::PushAsync(engine::Ref<IPopupController> popup, PopUp
     const std::vector<engine::Ref<IPopupController>> others = _popUps;
     _popUps.push_back(popup);
     if (type == PopUpType::Single)
-        co_await engine::WhenAll(Select(others, [&](auto& other) { return other->DeactivatePopUpAsync(false, token); }));
+        co_await engine::WhenAll(
+            AsyncTaskUtils::Select(others, [&](auto& other) { return other->DeactivatePopUpAsync(false, token); }));
     popup->Closed.Add(this, [=, this] { OnClosed(popup, type, token).Forget(); });
 }
 

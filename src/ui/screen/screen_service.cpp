@@ -37,7 +37,8 @@ engine::Task<> ScreenService::ChangeScreenOrientationByDevice(engine::Cancellati
     return orientation ? ChangeScreenOrientation(*orientation, std::move(token)) : engine::Task<>();
 }
 
-engine::Task<> ScreenService::ChangeScreenOrientation(engine::ScreenOrientation orientation, engine::CancellationToken) {
+engine::Task<> ScreenService::ChangeScreenOrientation(engine::ScreenOrientation orientation,
+                                                      engine::CancellationToken) {
     if (orientation != _screen.Orientation)
         engine::Host().RequestOrientation(orientation);
     return {};
