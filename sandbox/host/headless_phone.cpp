@@ -50,15 +50,14 @@ void HeadlessPhone::LoseSurface() {
     _isPictureStale = true;
 }
 
-std::optional<SeenObject> HeadlessPhone::Find(std::string_view name) {
+std::optional<SeenObject> HeadlessPhone::Find(const std::string& name) {
     auto objects = FindAll(name);
     return objects.empty() ? std::nullopt : std::optional(std::move(objects.front()));
 }
 
-std::vector<SeenObject> HeadlessPhone::FindAll(std::string_view name) {
+std::vector<SeenObject> HeadlessPhone::FindAll(const std::string& name) {
     auto objects = _module.Inspect();
-    const std::string ending = "/" + std::string(name);
-    std::erase_if(objects, [&](const SeenObject& object) { return !("/" + object.Path).ends_with(ending); });
+    std::erase_if(objects, [&](const SeenObject& object) { return !object.IsNamed(name); });
     return objects;
 }
 

@@ -4,7 +4,6 @@
 #include "host/module.h"
 
 #include <chrono>
-#include <string_view>
 
 namespace velmora::sandbox {
 
@@ -26,9 +25,8 @@ public:
     void Resize(const Screen& screen);
     void LoseSurface();
 
-    /// The first active object of that name, or whose path ends so ("ExitDialog/Title").
-    std::optional<SeenObject> Find(std::string_view name);
-    std::vector<SeenObject> FindAll(std::string_view name);
+    std::optional<SeenObject> Find(const std::string& name);
+    std::vector<SeenObject> FindAll(const std::string& name);
 
     void Tap(Point at);
     /// Moves a finger that is down along a straight line.

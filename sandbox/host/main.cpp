@@ -20,7 +20,7 @@ void RunApp(const Options& options) {
     const Connection connection = Connection::Read(options.ConnectionFile);
     const std::string user = connection.FindUser(options.App.User).Id;
     ModuleOptions settings{
-        .DataFolder = options.Data / user,
+        .DataFolder = options.Data / "players" / user,
         .ChatUrl = options.ChatUrl.empty() ? connection.ChatUrl : options.ChatUrl,
         .HasSoftKeyboard = false,
         .Log = options.Verbose ? nullptr : LogTrouble,

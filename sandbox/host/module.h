@@ -37,6 +37,8 @@ struct SeenObject {
     std::optional<std::string> Text, Item;
 
     Point Center() const { return {Rect.x + Rect.width / 2, Rect.y + Rect.height / 2}; }
+    /// `name` may also be the end of a path, such as "ExitDialog/Title".
+    bool IsNamed(const std::string& name) const { return ('/' + Path).ends_with('/' + name); }
 };
 
 struct ModuleOptions {

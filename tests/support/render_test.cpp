@@ -2,6 +2,7 @@
 
 #include "engine/base/screen.h"
 #include "engine/render/screen_renderer.h"
+#include "support/screenshot_path.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -37,9 +38,7 @@ engine::Pixel RenderTest::PixelAt(int x, int y) {
 }
 
 std::string RenderTest::Screenshot(const std::string& name) {
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::string path = folder / (name + ".png");
+    const std::string path = ScreenshotPath(name);
     Draw();
     Gl.SavePng(path);
     return path;

@@ -29,6 +29,8 @@ public:
     void SetSprite(SpritePtr sprite) { ChangeShape(_sprite, std::move(sprite)); }
     engine::Color Color() const { return _color; }
     void SetColor(engine::Color color) { ChangeLook(_color, color); }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
 
     SpriteDrawMode DrawMode() const { return _drawMode; }
     void SetDrawMode(SpriteDrawMode mode) { ChangeShape(_drawMode, mode); }

@@ -32,7 +32,6 @@ Tween TweenSizeDelta(RectTransform& rect, Vector2 to, float duration);
 // These take any component with the property: a canvas group, an image, a text, a sprite renderer.
 
 template <class T>
-    requires requires(T& target) { target.SetAlpha(1.0f); }
 Tween TweenAlpha(T& target, float to, float duration) {
     return TweenValue(target, &T::Alpha, &T::SetAlpha, to, duration);
 }
