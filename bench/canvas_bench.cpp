@@ -18,9 +18,10 @@ using namespace engine;
 /// A canvas of its own with a list of labelled buttons, shown only during its own frames.
 class ButtonList {
 public:
-    explicit ButtonList(int64_t rows) {
+    explicit ButtonList(int64_t rows) : _frame(rows) {
         for (int64_t i = 0; i < rows; ++i)
             LoadTemplate("views/common/primary_button").Clone(&_view->Content());
+        _view->SetVerticalPosition(0.5f);
         ScrollFrame();
     }
 
@@ -37,7 +38,8 @@ public:
 private:
     Canvas& _canvas = SceneObject::CreateRect("Canvas").AddComponent<Canvas>();
     Ref<ScrollView> _view = Instantiate<ScrollView>("views/common/scroll_list", &_canvas.Transform());
-    int _frame = 0;
+    /// Two lists start apart, since a picture equal to the last one would not be drawn.
+    int64_t _frame;
 };
 
 /// The ratio is to stay near 1.

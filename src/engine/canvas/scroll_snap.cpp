@@ -94,7 +94,13 @@ void ScrollSnap::OnCreate() {
         _previous->ClickEvent.Add(this, &ScrollSnap::PreviousPage);
 }
 
+// Pages that arrive after the update are still placed before they are first drawn.
+void ScrollSnap::OnEnable() {
+    PhaseEvent(Phase::Layout).Add(this, &ScrollSnap::PlacePages);
+}
+
 void ScrollSnap::OnDisable() {
+    PhaseEvent(Phase::Layout).Remove(this, &ScrollSnap::PlacePages);
     _page.reset();
     _announced.reset();
     _placedFor.reset();
@@ -102,12 +108,10 @@ void ScrollSnap::OnDisable() {
 
 void ScrollSnap::OnUpdate() {
     ScrollView& view = View();
-    if (Pages().empty())
+    PlacePages();
+    if (_pages.empty())
         return;
-    if (_placedFor != view.Viewport().Size()) {
-        PlacePages();
-        view.SetOffset(Axis(), CurrentPage() * Step());
-    } else if (view.IsDragging()) {
+    if (view.IsDragging()) {
         _page = NearestPage();
     } else if (const float target = CurrentPage() * Step(), way = view.Offset()[Axis()] - target;
                std::abs(way) > 0.05f) {
@@ -126,6 +130,8 @@ int ScrollSnap::NearestPage() const {
 }
 
 void ScrollSnap::PlacePages() {
+    if (Pages().empty() || _placedFor == View().Viewport().Size())
+        return;
     engine::RectTransform& content = View().Content();
     for (const auto& component : content.Owner().Components())
         if (dynamic_cast<LayoutController*>(component.get()))
@@ -144,6 +150,7 @@ void ScrollSnap::PlacePages() {
         const Vector2 centre = viewport / 2.0f + step * float(_vertical ? count - 1 - i : i);
         page.SetLayout(corner, corner, page.Pivot(), centre + size * (page.Pivot() - 0.5f), size);
     }
+    View().SetOffset(Axis(), CurrentPage() * Step());
     _placedFor = viewport;
     _announced.reset();
 }

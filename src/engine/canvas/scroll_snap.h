@@ -50,12 +50,14 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnUpdate() override;
 
     int Axis() const { return _vertical ? 1 : 0; }
     float Step() const;
     int NearestPage() const;
+    /// Does nothing while the pages and the viewport are as they were.
     void PlacePages();
     void Announce();
 
