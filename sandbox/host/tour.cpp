@@ -58,6 +58,13 @@ void MakeTour(HeadlessPhone& phone, App& app, const std::filesystem::path& folde
 
     phone.Resize({screen.Height, screen.Width});
     photograph("turned");
+    phone.Resize(screen);
+    settle();
+
+    if (!tapIfShown("PreviewBack") && tapIfShown("EditorBack")) {
+        photograph("leaving");
+        tapIfShown("ExitDiscard");
+    }
 }
 
 } // namespace velmora::sandbox

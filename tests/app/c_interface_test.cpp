@@ -140,6 +140,18 @@ TEST_F(EmbeddingTest, TheHostCountsFromTheTopAndTheEngineFromTheBottom) {
     EXPECT_EQ(engine::Global<engine::Input>().DeviceOrientation(), engine::DeviceOrientation::Portrait);
 }
 
+TEST_F(EmbeddingTest, TextAndKeysReachAnInputFieldThatAsksForTheKeyboard) {
+    StartWithScene("Showcase", kNotched);
+    Tap("Search");
+    EXPECT_TRUE(IsKeyboardShown());
+    Type("Aéro!");
+    PressKey(VELMORA_KEY_BACKSPACE);
+    Settle();
+    EXPECT_EQ(FindText("Aéro").Text, "Aéro");
+    Drag({300, 500}, {100, 500});
+    EXPECT_FALSE(IsKeyboardShown());
+}
+
 TEST_F(EmbeddingTest, PausingIsAnnouncedOnceAndEndsAGesture) {
     StartWithScene("Embedding");
     std::vector<bool> pauses;

@@ -1,6 +1,7 @@
 #include "engine/base/platform.h"
 #include "host/app.h"
 #include "host/driver.h"
+#include "host/tour.h"
 #include "support/demo_folder.h"
 #include "support/module_test.h"
 #include "support/test_backend.h"
@@ -99,6 +100,19 @@ TEST_F(DesktopHostTest, TheAppAnswersTheModuleThroughARoundOfVisits) {
     answer(R"({"event":"GalleryReady","data":null})");
     StepUntil([&] { return Received.size() == 2; });
     EXPECT_THAT(Received, ElementsAre(HasSubstr("OnVelmorasChanged"), HasSubstr("OnGoldVelmorasChanged")));
+}
+
+TEST_F(DesktopHostTest, WithoutADisplayItPhotographsAVisit) {
+    test::TestBackend backend(test::DemoFolder());
+    engine::HostEvents().MessageEvent.Add(this, [](const std::string& text) {
+        if (sandbox::EventName(text) == "OnGalleryReady")
+            engine::Host().SendToHost(R"({"event":"GalleryReady"})");
+    });
+    std::ostringstream report;
+    sandbox::App app(Phone().Gallery(), {backend.Url(), "", "", {{"mika", backend.Token("mika")}}}, {}, report);
+    app.Answer(R"({"event":"Initial"})");
+    sandbox::MakeTour(Phone(), app, DataFolder.Path() / "pictures");
+    EXPECT_TRUE(std::filesystem::exists(DataFolder.Path() / "pictures/room.png"));
 }
 
 } // namespace
