@@ -28,8 +28,6 @@ struct GalleryReadyDto {
     }
 };
 
-struct GalleryReadyReceived final : DataMessage<GalleryReadyDto> {
-    using DataMessage::DataMessage;
-};
+using GalleryReadyReceived = DataMessage<GalleryReadyDto>;
 
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "core/game/game_controller.h"
 
-#include "core/game/gallery_request.h"
 #include "core/states/states_controller.h"
 
 namespace velmora {

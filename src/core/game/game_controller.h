@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/game/gallery_request.h"
 #include "core/ownership/base_controller.h"
 #include "core/states/state.h"
 
@@ -10,9 +11,7 @@ namespace velmora {
 class ICreateControllerCommand;
 class IGameScenesCoordinator;
 class ILockRotationService;
-class IMessageBus;
 class IStatesController;
-struct GalleryReadyReceived;
 
 /// The state with which the module starts.
 class IBootstrapEntryPointState : public virtual IState {};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "bridge/flutter_enum.h"
+#include "core/game/gallery_request.h"
+#include "core/ownership/base_controller.h"
+#include "engine/base/event.h"
+
+#include <string>
+
+namespace velmora {
+
+class IHostBridgeService;
+
+/// Tells the host where the module stands, and relays the host's requests for a gallery.
+class IGallerySceneStateController : public virtual IController {
+public:
+    /// A visit is over: caches are cleared and the chat disconnects. Raised before the host is told, and a handler's
+    /// failure keeps it from being told.
+    engine::Event<> ExitGallery;
+    /// The mode, the user's id, the gallery's id, the worn sneaker's id and the chat key of every request, whatever the
+    /// module is doing.
+    engine::Event<GalleryLoadingMode, std::string, std::string, std::string, std::string> GalleryReadyReceivedEvent;
+
+    /// Takes `Initial`, `GalleryReady` or `ExitGallery`, and throws for any other.
+    virtual void ChangeState(FlutterEnum state) = 0;
+};
+
+class GallerySceneStateController final : public BaseController, public IGallerySceneStateController {
+public:
+    GallerySceneStateController(IMessageBus& messageBus, IHostBridgeService& hostBridgeService);
+
+    void ChangeState(FlutterEnum state) override;
+    /// The last one sent.
+    FlutterEnum CurrentState() const { return _currentState; }
+
+private:
+    void OnDispose() override;
+    void OnGalleryReadyReceived(const GalleryReadyReceived& message);
+
+    IMessageBus& _messageBus;
+    IHostBridgeService& _hostBridgeService;
+    FlutterEnum _currentState = FlutterEnum::ExitGallery;
+};
+
+} // namespace velmora
