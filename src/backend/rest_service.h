@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/token_dto.h"
+#include "bridge/host_messages.h"
 #include "core/ownership/base_service.h"
 #include "engine/async/task.h"
 #include "engine/inject/container.h"
@@ -16,11 +17,9 @@
 
 namespace velmora {
 
-class IMessageBus;
 class IRestListener;
 class ScriptableString;
 struct ApiConfig;
-struct TokenReceived;
 
 /// One file to upload.
 struct FileDto {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/runtime_asset_clone.h"
-#include "core/scriptable_string.h"
-#include "core/serializable_dictionary.h"
+#include "core/assets/runtime_asset_clone.h"
+#include "core/assets/scriptable_string.h"
+#include "core/assets/serializable_dictionary.h"
 #include "engine/async/task.h"
 #include "engine/serial/fields.h"
 
