@@ -1,0 +1,44 @@
+#include "app/bootstrap_scene_root.h"
+#include "core/game/game_controller.h"
+#include "core/game/game_scenes_coordinator.h"
+#include "core/gestures/gesture_hub.h"
+#include "core/logging/log_service.h"
+#include "core/platform/application_support.h"
+#include "core/states/states_controller.h"
+#include "engine/inject/binder.h"
+#include "engine/inject/scene_context.h"
+#include "model/gallery_config.h"
+
+namespace velmora {
+
+/// Binds the top controllers and the objects of the start-up scene. Eager ones are made in this order.
+class BootstrapInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override {
+        container.Bind<GalleryConfig>().FromInstance(_galleryConfig);
+        container.Bind<IVelmoraGestureRecognizer>().To<VelmoraGestureRecognizerMobile>();
+        container.Bind<ILogService>().To<LogService>().OnCreated(&LogService::Initialize).Eager();
+
+        // The game and its states.
+        container.Bind<BootstrapSceneController, IBootstrapSceneController>().To<BootstrapSceneController>().Eager();
+        container.Bind<IGameScenesCoordinator>().To<GameScenesCoordinator>();
+        container.Bind<GameController>().To<GameController>();
+        container.Bind<IStatesController>().To<StatesController>();
+
+        // The scene's objects. Its application support takes the place of the framework's.
+        container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);
+    }
+
+    void Describe(engine::Fields& f) override {
+        f.Required("_galleryConfig", _galleryConfig);
+        f("_applicationSupport", _applicationSupport);
+    }
+
+private:
+    std::shared_ptr<GalleryConfig> _galleryConfig;
+    engine::Ref<ApplicationSupport> _applicationSupport;
+};
+
+VELMORA_COMPONENT(BootstrapInstaller);
+
+} // namespace velmora
