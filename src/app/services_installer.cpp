@@ -1,3 +1,8 @@
+#include "backend/api_config.h"
+#include "backend/backpack_sneakers_data.h"
+#include "backend/dto_repository.h"
+#include "backend/record_data.h"
+#include "backend/rest_service.h"
 #include "bridge/gallery_scene_state_controller.h"
 #include "bridge/haptic_service.h"
 #include "bridge/host_bridge_service.h"
@@ -30,12 +35,30 @@ public:
         // Remote pictures.
         container.Bind<ISpriteDecoder>().To<SpriteDecoder>();
         container.Bind<ISpriteCache>().To<SpriteCache>();
+
+        // The backend. Its client is eager because a token message that nobody hears is lost.
+        container.Bind<ApiConfig>().FromInstance(_apiConfig);
+        container.Bind<ScriptableString>().FromInstance(_token).WithId("Token");
+        container.Bind<ScriptableString>().FromInstance(_baseURL).WithId("BaseURL");
+        container.Bind<BackpackSneakersData>().FromInstance(_backpackSneakersData);
+        container.Bind<GalleryInstancesData>().FromInstance(_galleryInstancesData);
+        container.Bind<IRestService>().To<RestService>().Eager();
+        container.Bind<IDtoRepository>().To<DtoRepository>();
     }
 
-    void Describe(engine::Fields& f) override { f.Required("_settingsData", _settingsData); }
+    void Describe(engine::Fields& f) override {
+        f.Required("_settingsData", _settingsData);
+        f.Required("_apiConfig", _apiConfig).Required("_token", _token).Required("_baseURL", _baseURL);
+        f.Required("_backpackSneakersData", _backpackSneakersData);
+        f.Required("_galleryInstancesData", _galleryInstancesData);
+    }
 
 private:
     std::shared_ptr<SettingsData> _settingsData;
+    std::shared_ptr<ApiConfig> _apiConfig;
+    std::shared_ptr<ScriptableString> _token, _baseURL;
+    std::shared_ptr<BackpackSneakersData> _backpackSneakersData;
+    std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
 };
 
 VELMORA_COMPONENT(ServicesInstaller);

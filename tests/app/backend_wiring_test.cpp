@@ -1,0 +1,64 @@
+#include "backend/dto_repository.h"
+#include "backend/record_data.h"
+#include "backend/rest_service.h"
+#include "engine/inject/scene_context.h"
+#include "support/demo_folder.h"
+#include "support/module_test.h"
+#include "support/test_backend.h"
+
+namespace velmora {
+namespace {
+
+class BackendWiringTest : public ModuleTest {
+protected:
+    /// The token arrives in the very first frame.
+    void StartAs(const std::string& user) {
+        Start();
+        Post(sandbox::TokenMessage(Backend.Token(user), user, Backend.Url()));
+        Step();
+    }
+
+    template <class T>
+    static T& Resolve() {
+        return engine::SceneContext::Of("Bootstrap").GetContainer().Resolve<T>();
+    }
+
+    template <class T>
+    T Await(engine::Task<T> task) {
+        StepUntil([&] { return task.IsFinished(); });
+        return task.Result();
+    }
+
+    test::TestBackend Backend{test::DemoFolder()};
+};
+
+TEST_F(BackendWiringTest, TheHostsTokenOpensEveryRoadToTheBackend) {
+    StartAs("mika");
+    IDtoRepository& repository = Resolve<IDtoRepository>();
+    const auto catalogue = Await(repository.GetAvatarItemTemplates({}));
+    for (const auto& model : *catalogue->Templates)
+        EXPECT_NE(engine::ReadJson<GalleryItemConfigurationDto>(model->Properties).Type, GalleryItemType::None);
+    EXPECT_GE(Await(repository.GetUserSneakers({}, 0, ""))->ById.size(), 45u);
+    EXPECT_EQ(Await(Resolve<GalleryInstancesData>().GetDto())->Instances.at(0)->OwnerId, "mika");
+    EXPECT_EQ(Await(engine::LoadAsset<PlayerData>("config/data/player")->GetDto())->Id, "mika");
+    EXPECT_FALSE(Log.Contains(Backend.Token("mika")));
+}
+
+TEST_F(BackendWiringTest, NothingOutlivesAModuleDestroyedInMidRequest) {
+    StartAs("mika");
+    Await(Resolve<IDtoRepository>().GetAvatarItemCategories({}));
+    auto& stall = Backend.On("").Stall();
+    Resolve<IDtoRepository>().GetUserSneakers({}, 0, "").Forget();
+    Resolve<GalleryInstancesData>().GetDto().Forget();
+    StepUntil([&] { return stall.Hits() >= 2; });
+
+    StartAs("noor");
+    stall.Release();
+    EXPECT_FALSE(RestService::IsTokenReady());
+    EXPECT_EQ(Resolve<GalleryInstancesData>().Token(), "");
+    Await(Resolve<IDtoRepository>().GetAvatarItemCategories({}));
+    EXPECT_EQ(Await(Resolve<GalleryInstancesData>().GetDto())->Instances.at(0)->OwnerId, "noor");
+}
+
+} // namespace
+} // namespace velmora
