@@ -23,6 +23,12 @@ public:
     virtual void SetupRendererScale() = 0;
 };
 
+class IGalleryWindow : public virtual IGalleryItem {
+public:
+    /// The sprite is opaque where the wall has its hole.
+    virtual void SetupMaskSprite(engine::SpritePtr sprite) = 0;
+};
+
 class IGalleryAvatar : public virtual IGalleryItem {
 public:
     virtual void SetupCollider(float minSize) = 0;
