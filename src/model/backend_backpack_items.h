@@ -3,7 +3,8 @@
 #include "engine/base/ref.h"
 #include "model/backpack_item.h"
 
-// The backpack's items as they are made from the backend's records. Each class shows its `Values` through its interface.
+// The backpack's items as they are made from the backend's records. Each class shows its `Values` through its
+// interface.
 namespace velmora {
 
 class IGalleryItemForSlot;

@@ -48,7 +48,8 @@ public:
     virtual engine::Task<GalleryResult> GetGalleryDtoByUserId(std::string userId, engine::CancellationToken token) = 0;
     virtual engine::Task<GalleryResult> GetGalleryDtoByGalleryId(std::string userId, std::string galleryId,
                                                                  engine::CancellationToken token) = 0;
-    /// Creates the starter gallery, with the file of `IGalleryStorageService::CreateEmptyGallerySnapShot` as its preview.
+    /// Creates the starter gallery, with the file of `IGalleryStorageService::CreateEmptyGallerySnapShot` as its
+    /// preview.
     virtual engine::Task<GalleryResult> CreateEmptyGallery(engine::CancellationToken token) = 0;
 
     /// Completes `storageGalleryData` and starts building the items, from copies of the instance's records. The end

@@ -7,28 +7,18 @@ namespace velmora {
 
 const std::string& GalleryItemFactoryConfig::TemplateFor(GalleryItemType type) const {
     switch (type) {
-    case GalleryItemType::Sneakers:
-        return Sneaker;
-    case GalleryItemType::Picture:
-        return Picture;
-    case GalleryItemType::DecorItem:
-        return DecorItem;
+    case GalleryItemType::Sneakers: return Sneaker;
+    case GalleryItemType::Picture: return Picture;
+    case GalleryItemType::DecorItem: return DecorItem;
     case GalleryItemType::ContainerShelves:
     case GalleryItemType::ContainerFurniture:
-    case GalleryItemType::ContainerFrames:
-        return Container;
-    case GalleryItemType::Decor:
-        return Decor;
-    case GalleryItemType::Graffiti:
-        return Graffiti;
-    case GalleryItemType::Niche:
-        return Niche;
-    case GalleryItemType::NicheDynamic:
-        return NicheDynamic;
-    case GalleryItemType::Window:
-        return Window;
-    default:
-        throw engine::NotImplemented("There is no template for the item kind " + engine::EnumName(type) + ".");
+    case GalleryItemType::ContainerFrames: return Container;
+    case GalleryItemType::Decor: return Decor;
+    case GalleryItemType::Graffiti: return Graffiti;
+    case GalleryItemType::Niche: return Niche;
+    case GalleryItemType::NicheDynamic: return NicheDynamic;
+    case GalleryItemType::Window: return Window;
+    default: throw engine::NotImplemented("There is no template for the item kind " + engine::EnumName(type) + ".");
     }
 }
 

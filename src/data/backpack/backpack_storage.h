@@ -36,8 +36,8 @@ public:
     virtual engine::Task<AvatarItemsData> GetItems(int page, Token token) = 0;
     /// The stacks of the category with that name, without the items whose ids are listed: all sneakers, or the first
     /// 20 items of the catalogue. `page` is not used.
-    virtual engine::Task<std::vector<BackpackItemData>>
-    GetItemsByCategory(std::string category, int page, Token token, std::vector<std::string> inGalleryItems) = 0;
+    virtual engine::Task<std::vector<BackpackItemData>> GetItemsByCategory(std::string category, int page, Token token,
+                                                                           std::vector<std::string> inGalleryItems) = 0;
     /// Null for an item that cannot be placed.
     virtual engine::Task<BackpackItemPtr> GetItemById(std::string id, Token token) = 0;
     /// These two answer null when the request fails.
