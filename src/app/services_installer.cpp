@@ -1,3 +1,4 @@
+#include "analytics/flutter_events_service.h"
 #include "backend/api_config.h"
 #include "backend/backpack_sneakers_data.h"
 #include "backend/dto_repository.h"
@@ -28,6 +29,7 @@ public:
         // The host and the device.
         container.Bind<IHostBridgeService>().To<HostBridgeService>();
         container.Bind<IGallerySceneStateController>().To<GallerySceneStateController>();
+        container.Bind<IFlutterEventsService>().To<FlutterEventsService>();
         container.Bind<IHapticService>().To<HapticService>();
         container.Bind<IScreenService>().To<ScreenService>();
         container.Bind<ILockRotationService>().To<LockRotationService>();
