@@ -25,16 +25,18 @@ void RunApp(const Options& options) {
         .HasSoftKeyboard = false,
         .Log = options.Verbose ? nullptr : LogTrouble,
     };
-    if (options.Headless || !Window::IsPossible()) {
-        HeadlessPhone phone(std::move(settings), options.Size);
-        App app(phone.Gallery(), connection, options.App, std::cout);
-        MakeTour(phone, app, options.Data / "pictures");
-    } else {
+#ifdef VELMORA_HAS_WINDOW
+    if (!options.Headless && Window::IsPossible()) {
         Window window("Velmora: " + user, options.Size);
         Module module(std::move(settings), window.CurrentScreen());
         App app(module, connection, options.App, std::cout);
         window.Run(module, app);
+        return;
     }
+#endif
+    HeadlessPhone phone(std::move(settings), options.Size);
+    App app(phone.Gallery(), connection, options.App, std::cout);
+    MakeTour(phone, app, options.Data / "pictures");
 }
 
 } // namespace
