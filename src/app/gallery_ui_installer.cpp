@@ -1,0 +1,64 @@
+#include "engine/inject/binder.h"
+#include "engine/inject/scene_context.h"
+#include "screens/hud/add_wall_panel.h"
+#include "screens/hud/backpack_drop_panel.h"
+#include "screens/hud/debug_overlay.h"
+#include "screens/hud/editor_panel.h"
+#include "screens/hud/error_window.h"
+#include "screens/hud/jump_back_panel.h"
+#include "screens/hud/placing_item_panel.h"
+#include "screens/hud/preview_panel.h"
+#include "screens/hud/progress_bar_panel.h"
+#include "screens/hud/snapshot_panel.h"
+
+namespace velmora {
+
+/// Binds the controllers of the gallery's panels, windows and tooltips.
+class GalleryUIInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override {
+        container.Bind<IGalleryPreviewPanelController>().To<GalleryPreviewPanelController>();
+        container.Bind<IGalleryPlacingItemPanelController>().To<GalleryPlacingItemPanelController>();
+        container.Bind<IGalleryJumpBackPanelController>().To<GalleryJumpBackPanelController>();
+        container.Bind<IGalleryErrorWindowController>().To<GalleryErrorWindowController>();
+        container.Bind<IDebugController>().To<DebugController>();
+    }
+};
+
+/// Binds the templates that those controllers clone their views from.
+class GalleryUIAssetsInstaller final : public engine::Installer {
+public:
+    void InstallBindings(engine::Container& container) override {
+        container.Bind<IGalleryProgressBarPanelActor>().FromInstance(_galleryProgressBarPanelActor);
+        container.Bind<IDebugActor>().FromInstance(_debugActor);
+        container.Bind<IGalleryPreviewPanelView>().FromInstance(_galleryPreviewPanelView);
+        container.Bind<IGalleryPlacingItemPanelView>().FromInstance(_galleryPlacingItemPanelView);
+        container.Bind<IGalleryJumpBackPanelView>().FromInstance(_galleryJumpBackPanelView);
+        container.Bind<IGalleryAddWallPanelActor>().FromInstance(_galleryAddWallPanelActor);
+        container.Bind<IGalleryErrorWindowView>().FromInstance(_galleryErrorWindow);
+    }
+
+    void Describe(engine::Fields& f) override {
+        f("_galleryProgressBarPanelActor", _galleryProgressBarPanelActor);
+        f("_debugActor", _debugActor);
+        f("_galleryPreviewPanelView", _galleryPreviewPanelView);
+        f("_galleryPlacingItemPanelView", _galleryPlacingItemPanelView);
+        f("_galleryJumpBackPanelView", _galleryJumpBackPanelView);
+        f("_galleryAddWallPanelActor", _galleryAddWallPanelActor);
+        f("_galleryErrorWindow", _galleryErrorWindow);
+    }
+
+private:
+    engine::Ref<GalleryProgressBarPanelActor> _galleryProgressBarPanelActor;
+    engine::Ref<DebugActor> _debugActor;
+    engine::Ref<GalleryPreviewPanelView> _galleryPreviewPanelView;
+    engine::Ref<GalleryPlacingItemPanelView> _galleryPlacingItemPanelView;
+    engine::Ref<GalleryJumpBackPanelView> _galleryJumpBackPanelView;
+    engine::Ref<GalleryAddWallPanelActor> _galleryAddWallPanelActor;
+    engine::Ref<GalleryErrorWindowView> _galleryErrorWindow;
+};
+
+VELMORA_COMPONENT(GalleryUIInstaller);
+VELMORA_COMPONENT(GalleryUIAssetsInstaller);
+
+} // namespace velmora
