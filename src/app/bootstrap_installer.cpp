@@ -8,6 +8,7 @@
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
+#include "visit/base_state.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ public:
         container.Bind<IGameScenesCoordinator>().To<GameScenesCoordinator>();
         container.Bind<GameController>().To<GameController>();
         container.Bind<IStatesController>().To<StatesController>();
+        container.Bind<StateServices>().To<StateServices>();
 
         // The scene's objects. Its application support takes the place of the framework's.
         container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);
