@@ -8,7 +8,7 @@
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
-#include "visit/base_state.h"
+#include "visit/entry_states.h"
 
 namespace velmora {
 
@@ -26,6 +26,8 @@ public:
         container.Bind<GameController>().To<GameController>();
         container.Bind<IStatesController>().To<StatesController>();
         container.Bind<StateServices>().To<StateServices>();
+        container.Bind<IBootstrapEntryPointState>().To<BootstrapEntryPointState>().Eager();
+        container.Bind<IGalleryEntryPointState>().To<GalleryEntryPointState>().Eager();
 
         // The scene's objects. Its application support takes the place of the framework's.
         container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);

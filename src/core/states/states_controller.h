@@ -16,6 +16,11 @@ class IStatesController : public virtual IController {
 public:
     engine::Event<IState&> StateChanged;
 
+    /// The state last committed to: already the new one while the old one ends.
+    virtual engine::Ref<IRunnableState> CurrentState() const = 0;
+    /// A change is running.
+    virtual bool IsBusy() const = 0;
+
     /// The machine owns nothing, and forgets a state that is gone. Throws if the key is taken.
     template <class T>
     void RegisterState(engine::Ref<IState> state) {
@@ -69,8 +74,8 @@ private:
 
 class StatesController final : public BaseController, public IStatesController {
 public:
-    /// The state last committed to: already the new one while the old one ends.
-    engine::Ref<IRunnableState> CurrentState() const { return _currentState; }
+    engine::Ref<IRunnableState> CurrentState() const override { return _currentState; }
+    bool IsBusy() const override { return _isBusy; }
 
 private:
     struct WaitingRequest {

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
+#include "engine/base/ref.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class IBackpackItem;
+class IFlutterEventsService;
+class IGalleryItemInfoWindowController;
+class ISettingsService;
+class IUILayoutActor;
+
+/// Drives the item card for one state: opens it for a tapped sneaker, fetches the sneaker, and offers another try when
+/// that fails. An answer that comes after the card has closed, or has been opened for another sneaker, is dropped.
+class SneakerCard final : public virtual engine::Object {
+public:
+    /// Answers null when the sneaker cannot be had.
+    using Fetch =
+        std::function<engine::Task<std::shared_ptr<IBackpackItem>>(std::string itemId, engine::CancellationToken)>;
+
+    /// `token` is the state's dispose token.
+    SneakerCard(IGalleryItemInfoWindowController& window, IFlutterEventsService& analytics,
+                const ISettingsService& settings, engine::Ref<IUILayoutActor> layout, engine::CancellationToken token,
+                Fetch fetch);
+
+    void Open(std::string itemId);
+    /// Keeps the sneaker in mind, unlike the card's own button.
+    engine::Task<> Close();
+    /// Brings back the card that `Close` took away, if it showed a sneaker.
+    void Reopen();
+    void Forget() { _item = nullptr; }
+
+private:
+    engine::Task<> ShowItem();
+    engine::Task<> OnTryAgainGetItem();
+    void OnGalleryItemClosing();
+
+    IGalleryItemInfoWindowController& _window;
+    IFlutterEventsService& _analytics;
+    const ISettingsService& _settings;
+    engine::Ref<IUILayoutActor> _layout;
+    engine::CancellationToken _token;
+    Fetch _fetch;
+
+    std::string _itemId;
+    std::shared_ptr<IBackpackItem> _item;
+    /// Names the one fetch whose answer is still wanted.
+    unsigned _showing = 0;
+};
+
+} // namespace velmora
