@@ -5,6 +5,9 @@
 #include "core/logging/log_service.h"
 #include "core/platform/application_support.h"
 #include "core/states/states_controller.h"
+#include "data/catalogue/gallery_inventory_storage.h"
+#include "data/catalogue/gallery_object_storage.h"
+#include "data/storage/gallery_storage_service.h"
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
@@ -16,7 +19,9 @@ namespace velmora {
 class BootstrapInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override {
+        _galleryInventoryStorage->Init();
         container.Bind<GalleryConfig>().FromInstance(_galleryConfig);
+        container.Bind<IGalleryStorageService>().To<GalleryStorageService>();
         container.Bind<IVelmoraGestureRecognizer>().To<VelmoraGestureRecognizerMobile>();
         container.Bind<ILogService>().To<LogService>().OnCreated(&LogService::Initialize).Eager();
 
@@ -35,11 +40,16 @@ public:
 
     void Describe(engine::Fields& f) override {
         f.Required("_galleryConfig", _galleryConfig);
+        f.Required("_galleryObjectStorage", _galleryObjectStorage);
+        f.Required("_galleryInventoryStorage", _galleryInventoryStorage);
         f("_applicationSupport", _applicationSupport);
     }
 
 private:
     std::shared_ptr<GalleryConfig> _galleryConfig;
+    /// Held only to have it loaded: the inventory finds it through its `Instance`.
+    std::shared_ptr<GalleryObjectStorage> _galleryObjectStorage;
+    std::shared_ptr<GalleryInventoryStorage> _galleryInventoryStorage;
     engine::Ref<ApplicationSupport> _applicationSupport;
 };
 

@@ -10,7 +10,13 @@
 #include "core/global_event_service.h"
 #include "core/platform/lock_rotation_service.h"
 #include "core/settings/settings_service.h"
+#include "core/panel_lock.h"
+#include "data/backpack/backpack_converter.h"
+#include "data/backpack/backpack_storage.h"
+#include "data/gallery/gallery_backend_repository.h"
+#include "data/gallery/gallery_item_factory_service.h"
 #include "engine/inject/binder.h"
+#include "model/gallery_item_factory_config.h"
 #include "engine/inject/scene_context.h"
 #include "pictures/sprite_cache.h"
 #include "pictures/sprite_decoder.h"
@@ -25,6 +31,7 @@ public:
         container.Bind<SettingsData>().FromInstance(_settingsData);
         container.Bind<ISettingsService>().To<SettingsService>();
         container.Bind<GlobalEventService>().To<GlobalEventService>().Eager();
+        container.Bind<PanelLockService>().To<PanelLockService>().Eager();
 
         // The host and the device.
         container.Bind<IHostBridgeService>().To<HostBridgeService>();
@@ -46,6 +53,13 @@ public:
         container.Bind<GalleryInstancesData>().FromInstance(_galleryInstancesData);
         container.Bind<IRestService>().To<RestService>().Eager();
         container.Bind<IDtoRepository>().To<DtoRepository>();
+
+        // Galleries and the backpack.
+        container.Bind<GalleryItemFactoryConfig>().FromInstance(_galleryItemFactoryConfig);
+        container.Bind<IGalleryItemFactoryService>().To<GalleryItemFactoryService>();
+        container.Bind<IGalleryBackendRepository>().To<GalleryBackendRepository>();
+        container.Bind<IBackpackConverter>().To<BackpackConverter>();
+        container.Bind<IBackpackStorage>().To<BackpackStorage>();
     }
 
     void Describe(engine::Fields& f) override {
@@ -53,6 +67,7 @@ public:
         f.Required("_apiConfig", _apiConfig).Required("_token", _token).Required("_baseURL", _baseURL);
         f.Required("_backpackSneakersData", _backpackSneakersData);
         f.Required("_galleryInstancesData", _galleryInstancesData);
+        f.Required("_galleryItemFactoryConfig", _galleryItemFactoryConfig);
     }
 
 private:
@@ -61,6 +76,7 @@ private:
     std::shared_ptr<ScriptableString> _token, _baseURL;
     std::shared_ptr<BackpackSneakersData> _backpackSneakersData;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
+    std::shared_ptr<GalleryItemFactoryConfig> _galleryItemFactoryConfig;
 };
 
 VELMORA_COMPONENT(ServicesInstaller);

@@ -44,6 +44,10 @@ Task<> ReplaceFileAsync(std::filesystem::path path, std::vector<uint8_t> bytes) 
     return RunInTurn([path = std::move(path), bytes = std::move(bytes)] { ReplaceFile(path, bytes); });
 }
 
+Task<> ReplaceFileAsync(std::filesystem::path path, std::function<std::vector<uint8_t>()> makeBytes) {
+    return RunInTurn([path = std::move(path), makeBytes = std::move(makeBytes)] { ReplaceFile(path, makeBytes()); });
+}
+
 Task<> DeleteFileAsync(std::filesystem::path path) {
     return RunInTurn([path = std::move(path)] { DeleteFile(path); });
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace velmora::engine {
 Task<std::vector<uint8_t>> ReadFileAsync(std::filesystem::path path);
 Task<std::string> ReadTextFileAsync(std::filesystem::path path);
 Task<> ReplaceFileAsync(std::filesystem::path path, std::vector<uint8_t> bytes);
+/// `makeBytes` runs on the worker too, so that encoding neither holds up a frame nor loses the write its turn.
+Task<> ReplaceFileAsync(std::filesystem::path path, std::function<std::vector<uint8_t>()> makeBytes);
 Task<> DeleteFileAsync(std::filesystem::path path);
 
 } // namespace velmora::engine
