@@ -53,7 +53,8 @@ std::vector<BackpackItemData> StacksOf(const std::vector<BackpackItemPtr>& items
     return stacks;
 }
 
-std::vector<BackpackItemData> Without(const std::vector<BackpackItemData>& stacks, const std::vector<std::string>& ids) {
+std::vector<BackpackItemData> Without(const std::vector<BackpackItemData>& stacks,
+                                      const std::vector<std::string>& ids) {
     const std::unordered_set<std::string> leftOut(ids.begin(), ids.end());
     std::vector<BackpackItemData> remaining;
     for (const BackpackItemData& stack : stacks) {

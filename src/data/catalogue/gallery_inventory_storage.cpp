@@ -17,7 +17,8 @@ Entries<Entry> AllFor(Entries<Entry> entries, std::string_view templateId, std::
 }
 
 template <class Entry>
-std::shared_ptr<Entry> FirstFor(const Entries<Entry>& entries, std::string_view templateId, std::string_view variantId) {
+std::shared_ptr<Entry> FirstFor(const Entries<Entry>& entries, std::string_view templateId,
+                                std::string_view variantId) {
     const Entries<Entry> matches = AllFor(entries, templateId, variantId);
     return matches.empty() ? nullptr : matches.front();
 }

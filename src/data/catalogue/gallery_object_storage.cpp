@@ -23,28 +23,18 @@ engine::Ref<GalleryObjectStorage> GalleryObjectStorage::Instance() {
 
 Found<StorageObjectTemplate> GalleryObjectStorage::GetTemplate(GalleryItemType type, std::string templateId) const {
     switch (type) {
-    case GalleryItemType::Sneakers:
-        co_return FindById(_sneakers, templateId);
-    case GalleryItemType::Picture:
-        co_return FindById(_pictures, templateId);
-    case GalleryItemType::DecorItem:
-        co_return FindById(_decorItems, templateId);
+    case GalleryItemType::Sneakers: co_return FindById(_sneakers, templateId);
+    case GalleryItemType::Picture: co_return FindById(_pictures, templateId);
+    case GalleryItemType::DecorItem: co_return FindById(_decorItems, templateId);
     case GalleryItemType::ContainerShelves:
     case GalleryItemType::ContainerFurniture:
-    case GalleryItemType::ContainerFrames:
-        co_return FindById(_containers, templateId);
-    case GalleryItemType::Decor:
-        co_return FindById(_decors, templateId);
-    case GalleryItemType::Graffiti:
-        co_return FindById(_graffities, templateId);
-    case GalleryItemType::Niche:
-        co_return FindById(_niches, templateId);
-    case GalleryItemType::NicheDynamic:
-        co_return FindById(_nichesDynamic, templateId);
-    case GalleryItemType::Window:
-        co_return FindById(_windows, templateId);
-    default:
-        co_return nullptr;
+    case GalleryItemType::ContainerFrames: co_return FindById(_containers, templateId);
+    case GalleryItemType::Decor: co_return FindById(_decors, templateId);
+    case GalleryItemType::Graffiti: co_return FindById(_graffities, templateId);
+    case GalleryItemType::Niche: co_return FindById(_niches, templateId);
+    case GalleryItemType::NicheDynamic: co_return FindById(_nichesDynamic, templateId);
+    case GalleryItemType::Window: co_return FindById(_windows, templateId);
+    default: co_return nullptr;
     }
 }
 

@@ -127,8 +127,8 @@ Task<GalleryResult> GalleryBackendRepository::CreateEmptyGallery(Token token) {
     if (!co_await AttachSnapshot(_galleryConfig.EmptyGalleryId, body, token))
         co_return GalleryResult::Failed();
     try {
-        co_return GalleryResult::Succeeded(
-            co_await _restService.PostAsync<GalleryInstanceApiDto>(_apiConfig.GalleryInstanceEndpoint, body, {}, token));
+        co_return GalleryResult::Succeeded(co_await _restService.PostAsync<GalleryInstanceApiDto>(
+            _apiConfig.GalleryInstanceEndpoint, body, {}, token));
     } catch (const std::exception& error) {
         co_return GalleryResult::Failed(error.what());
     }

@@ -62,7 +62,8 @@ void GalleryLoad::Prepare(std::string galleryId, const std::vector<GalleryItemAp
             entries.push_back(entry);
         }
     }
-    std::ranges::stable_partition(entries, [](const auto& entry) { return entry->Record->ParentId.value_or("").empty(); });
+    std::ranges::stable_partition(entries,
+                                  [](const auto& entry) { return entry->Record->ParentId.value_or("").empty(); });
 
     for (const EntryPtr& entry : entries) {
         _loadedQueue.push_back(entry);
@@ -92,7 +93,8 @@ bool GalleryLoad::Admit(Entry& entry) {
     GalleryItemApiDto& record = *entry.Record;
     try {
         if (!record.GalleryItemProperties)
-            record.GalleryItemProperties = engine::ReadJson<GalleryItemConfigurationPtr>(record.Properties.value_or(""));
+            record.GalleryItemProperties =
+                engine::ReadJson<GalleryItemConfigurationPtr>(record.Properties.value_or(""));
         if (!record.GalleryItemProperties)
             throw engine::JsonError("there are none");
     } catch (const engine::JsonError& error) {
