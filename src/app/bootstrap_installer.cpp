@@ -12,6 +12,7 @@
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
 #include "visit/entry_states.h"
+#include "visit/snapshot_service.h"
 
 namespace velmora {
 
@@ -33,6 +34,7 @@ public:
         container.Bind<StateServices>().To<StateServices>();
         container.Bind<IBootstrapEntryPointState>().To<BootstrapEntryPointState>().Eager();
         container.Bind<IGalleryEntryPointState>().To<GalleryEntryPointState>().Eager();
+        container.Bind<GallerySnapshotService>().To<GallerySnapshotService>();
 
         // The scene's objects. Its application support takes the place of the framework's.
         container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);

@@ -1,0 +1,169 @@
+#include "visit/editor_state.h"
+
+#include "analytics/flutter_events_service.h"
+#include "data/backpack/backpack_storage.h"
+#include "editor/gallery_editor.h"
+#include "engine/async/when.h"
+#include "room/gallery_item_info_controller.h"
+#include "room/gallery_scene_controller.h"
+#include "screens/hud/add_wall_panel.h"
+#include "screens/hud/editor_panel.h"
+#include "screens/hud/progress_bar_panel.h"
+#include "ui/dialogs/closable_confirmation_popup.h"
+#include "ui/dialogs/confirmation_popup.h"
+#include "visit/room_contents.h"
+
+namespace velmora {
+
+GalleryEditorState::GalleryEditorState(
+    StateServices& services, IGallerySceneController& owner, IGalleryController& galleryController,
+    IGalleryEditorController& editor, IGalleryStorageService& storage, IGalleryItemInfoController& itemTaps,
+    IBackpackStorage& backpackStorage, IGalleryProgressBarPanelController& progressBar,
+    IGalleryAddWallPanelController& addWallPanel, IConfirmationPopupController& addWallPopup,
+    IClosableConfirmationPopupController& exitPopup, IGalleryItemInfoWindowController& cardWindow,
+    IFlutterEventsService& analytics, IDebugController&)
+    : RoomState(services, owner), _galleryController(galleryController), _editor(editor), _itemTaps(itemTaps),
+      _backpackStorage(backpackStorage), _progressBar(progressBar), _addWallPanel(addWallPanel),
+      _addWallPopup(addWallPopup), _exitPopup(exitPopup), _analytics(analytics),
+      _panel(CreateControllerCommand().Execute<IGalleryEditorPanelController>(this)),
+      _hints(services, *this, LayoutActor(), storage, analytics),
+      _card(cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(),
+            [&backpackStorage](std::string id, engine::CancellationToken token) {
+                return backpackStorage.GetMySneakerById(id, token);
+            }) {
+    RegisterAs<IGalleryEditorState>();
+}
+
+engine::Task<> GalleryEditorState::Enter(engine::CancellationToken token) {
+    _editorPanelFirstShow = true;
+    _editor.EnableEditing();
+
+    Listen(_itemTaps.ItemClickedEvent, &GalleryEditorState::OnGalleryItemClicked);
+    Listen(_panel.GoBackEvent, &GalleryEditorState::OnGoBack);
+    Listen(_panel.GuidesEvent, &GalleryEditorState::OnGuides);
+    Listen(_panel.InventoryEvent, &GalleryEditorState::OnInventory);
+    Listen(_editor.StartItemEditingEvent, &GalleryEditorState::OnStartItemEditing);
+    Listen(_editor.SelectItemEvent, &GalleryEditorState::OnSelectObjectForPlace);
+    Listen(_editor.ItemPlacedEvent, &GalleryEditorState::OnItemPlaced);
+    Listen(_addWallPanel.AddWallEvent, &GalleryEditorState::OnAddWall);
+
+    _progressBar.Show(std::move(token)).Forget();
+    return {};
+}
+
+engine::Task<> GalleryEditorState::Leave(engine::CancellationToken token) {
+    return engine::WhenAll(_card.Close(), _hints.CloseTooltips(token), _panel.ClosePopUpAsync(token));
+}
+
+void GalleryEditorState::OnLandscape() {
+    OpenEditorPanel().Forget();
+    _progressBar.Show(DisposeToken()).Forget();
+    if (!_editor.IsEditOrHasCollisions())
+        _card.Reopen();
+
+    const RoomContents room(_galleryController);
+    if (_hints.WasIntroduced()) {
+        _analytics.CustomizeGalleryScrOpened(room.Total, room.Ids, room.TemplateIds);
+    } else {
+        _analytics.CustomizeGalleryOnboardingPopupOpened(room.Total, room.Ids, room.TemplateIds);
+        _hints.Introduce().Forget();
+    }
+}
+
+void GalleryEditorState::OnPortrait() {
+    Leave(DisposeToken()).Forget();
+    CloseDialogsAndBar();
+}
+
+void GalleryEditorState::OnVisitEnded() {
+    _card.Forget();
+    CloseDialogsAndBar();
+}
+
+void GalleryEditorState::CloseDialogsAndBar() {
+    _exitPopup.ClosePopUpAsync(DisposeToken()).Forget();
+    _hints.CloseGuides();
+    _addWallPopup.ClosePopUpAsync(DisposeToken()).Forget();
+    _progressBar.Hide(DisposeToken()).Forget();
+}
+
+engine::Task<> GalleryEditorState::OpenEditorPanel() {
+    const auto open = [this] {
+        _panel.OpenPopUpAsync(None::Value, LayoutActor().PanelsLayer(), DisposeToken()).Forget();
+    };
+    const engine::CancellationToken stay = StayToken();
+    open();
+    if (_editorPanelFirstShow) {
+        const bool hasUnseenItems = co_await _backpackStorage.UnseenItems(DisposeToken());
+        if (stay.IsCanceled())
+            co_return;
+        _panel.SetNewItemsPinActive(hasUnseenItems);
+        _editorPanelFirstShow = false;
+    }
+    // The second opening applies the pin and, after a close, is the one that slides the buttons in.
+    if (CanShowPanels())
+        open();
+}
+
+engine::Task<> GalleryEditorState::OnGoBack() {
+    const RoomContents room(_galleryController);
+    _analytics.CustomizeGalleryBackBtnClicked(room.Total, room.Ids, room.TemplateIds);
+    _analytics.CustomizeGalleryExitPopupOpened();
+
+    const auto answer =
+        co_await _exitPopup.OpenPopUpAsync(SettingsService().Gallery().ExitFromGalleryClosableConfirmationPopupData,
+                                           LayoutActor().ForegroundLayer(), DisposeToken());
+    if (!answer || !IsActive())
+        co_return;
+    switch (answer->Value) {
+    case ClosableConfirmationPopupResultType::Closed: _analytics.CustomizeGalleryExitPopupClosed(); break;
+    case ClosableConfirmationPopupResultType::Confirmed:
+        _analytics.CustomizeGalleryExitPopupSaveBtnClicked();
+        _editor.DisableEditing();
+        ChangeTo<IGallerySnapshotState>();
+        break;
+    case ClosableConfirmationPopupResultType::Canceled:
+        _analytics.CustomizeGalleryExitPopupDontsaveBtnClicked();
+        _analytics.CustomizeGallerySessionEnd(room.Total, room.Ids, room.TemplateIds, false);
+        LeaveVisit();
+        break;
+    }
+}
+
+engine::Task<> GalleryEditorState::OnAddWall() {
+    _analytics.CustomizeGalleryAddspaceBtnClicked();
+    // The answer is only reported: space is bought with the add-space button.
+    const auto answer = co_await _addWallPopup.OpenPopUpAsync(SettingsService().Gallery().AddWallConfirmationPopupData,
+                                                              LayoutActor().ForegroundLayer(), DisposeToken());
+    if (!answer)
+        _analytics.CustomizeGalleryAddspaceCanceled();
+    else if (answer->Value == ConfirmationPopupResultType::Confirmed)
+        _analytics.CustomizeGalleryAddspacePurchased();
+}
+
+void GalleryEditorState::OnGalleryItemClicked(std::string itemId) {
+    if (!_editor.IsEditOrHasCollisions())
+        _card.Open(std::move(itemId));
+}
+
+void GalleryEditorState::OnInventory() {
+    auto* inventory = StatesController().TryGetState<IGalleryInventoryState>();
+    if (!inventory)
+        return;
+    _analytics.CustomizeGalleryBackpackOpened(true);
+    _progressBar.Hide(DisposeToken()).Forget();
+    inventory->ForPlacingConcreteItem = false;
+    ChangeTo<IGalleryInventoryState>();
+}
+
+void GalleryEditorState::OnSelectObjectForPlace(GalleryItemType mask) {
+    auto* inventory = StatesController().TryGetState<IGalleryInventoryState>();
+    if (!inventory)
+        return;
+    _analytics.CustomizeGalleryBackpackOpened(false);
+    inventory->ForPlacingConcreteItem = true;
+    inventory->Filter = mask;
+    ChangeTo<IGalleryInventoryState>();
+}
+
+} // namespace velmora

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "model/gallery_item.h"
+#include "visit/editor_hints.h"
+#include "visit/room_state.h"
+#include "visit/sneaker_card.h"
+#include "visit/state_interfaces.h"
+
+namespace velmora {
+
+class IBackpackStorage;
+class IClosableConfirmationPopupController;
+class IConfirmationPopupController;
+class IDebugController;
+class IGalleryAddWallPanelController;
+class IGalleryController;
+class IGalleryEditorController;
+class IGalleryEditorPanelController;
+class IGalleryItemInfoController;
+class IGalleryProgressBarPanelController;
+class IGallerySceneController;
+
+/// The player's own gallery, open for editing and with nothing in hand. It starts afresh after every drag and every
+/// look into the backpack; editing stays on meanwhile.
+class GalleryEditorState final : public RoomState, public IGalleryEditorState {
+public:
+    /// Asking for the debug overlay creates it.
+    GalleryEditorState(StateServices& services, IGallerySceneController& owner, IGalleryController& galleryController,
+                       IGalleryEditorController& editor, IGalleryStorageService& storage,
+                       IGalleryItemInfoController& itemTaps, IBackpackStorage& backpackStorage,
+                       IGalleryProgressBarPanelController& progressBar, IGalleryAddWallPanelController& addWallPanel,
+                       IConfirmationPopupController& addWallPopup, IClosableConfirmationPopupController& exitPopup,
+                       IGalleryItemInfoWindowController& cardWindow, IFlutterEventsService& analytics,
+                       IDebugController&);
+
+private:
+    engine::Task<> Enter(engine::CancellationToken token) override;
+    engine::Task<> Leave(engine::CancellationToken token) override;
+    void OnLandscape() override;
+    void OnPortrait() override;
+    void OnVisitEnded() override;
+
+    engine::Task<> OpenEditorPanel();
+    /// What stays up when the state hands over to another of the same visit.
+    void CloseDialogsAndBar();
+
+    engine::Task<> OnGoBack();
+    engine::Task<> OnAddWall();
+    void OnGuides() { _hints.OpenGuides(true); }
+    void OnItemPlaced(engine::Ref<IGalleryItem> item) { _hints.Explain(*item); }
+    void OnGalleryItemClicked(std::string itemId);
+    void OnInventory();
+    void OnSelectObjectForPlace(GalleryItemType mask);
+
+    IGalleryController& _galleryController;
+    IGalleryEditorController& _editor;
+    IGalleryItemInfoController& _itemTaps;
+    IBackpackStorage& _backpackStorage;
+    IGalleryProgressBarPanelController& _progressBar;
+    IGalleryAddWallPanelController& _addWallPanel;
+    IConfirmationPopupController& _addWallPopup;
+    IClosableConfirmationPopupController& _exitPopup;
+    IFlutterEventsService& _analytics;
+    IGalleryEditorPanelController& _panel;
+    EditorHints _hints;
+    SneakerCard _card;
+    /// The backend has not been asked for unseen items since the state started.
+    bool _editorPanelFirstShow = false;
+};
+
+} // namespace velmora
