@@ -163,10 +163,14 @@ engine::Task<> GalleryLoad::Build(EntryPtr entry) {
 void GalleryLoad::RequireItemCanBePlaced(const Entry& entry) const {
     if (_pictures.HasFailed(entry.Record->ImageUrl.value_or("")))
         throw std::runtime_error("Its picture could not be loaded.");
-    // A rejected container lives until the end of the frame, and would take with it whatever the room put into it.
-    const std::string parentId = entry.Record->ParentId.value_or("");
-    if (IsForSlot(entry.Kind) && !parentId.empty() && !_announcedIds.contains(parentId))
+    if (LacksContainer(entry))
         throw std::runtime_error("Its container is missing.");
+}
+
+/// The room cannot tell: a rejected container lives until the end of the frame, and then takes its items with it.
+bool GalleryLoad::LacksContainer(const Entry& entry) const {
+    const std::string parentId = entry.Original->ParentId.value_or("");
+    return IsForSlot(entry.Kind) && !parentId.empty() && !_announcedIds.contains(parentId);
 }
 
 void GalleryLoad::RejectItem(const engine::Ref<IGalleryItem>& item, std::string_view reason) {
@@ -201,7 +205,7 @@ void GalleryLoad::Discard(Entry& entry) {
 void GalleryLoad::End() {
     // However the room came to lose an item, the save must not.
     for (const EntryPtr& entry : _announced) {
-        if (!StandsInRoom(entry->Item))
+        if (!StandsInRoom(entry->Item) || LacksContainer(*entry))
             Reject(*entry, "It has no place.");
     }
     _stage = Stage::Ended;

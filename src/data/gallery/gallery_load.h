@@ -59,6 +59,7 @@ private:
     bool Admit(Entry& entry);
     engine::Task<> Build(EntryPtr entry);
     void RequireItemCanBePlaced(const Entry& entry) const;
+    bool LacksContainer(const Entry& entry) const;
     bool IsDropped(const Entry& entry) const { return IsAbandoned() || (entry.Original && _token.IsCanceled()); }
     void Reject(Entry& entry, std::string_view reason);
     void Discard(Entry& entry);
