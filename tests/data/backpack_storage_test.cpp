@@ -10,7 +10,8 @@ Seed BackpackSeed() {
     Seed seed;
     seed.Category(R"({"id": "shelves", "name": "SHELVES", "subtype": "FURNITURE"})")
         .Category(R"({"id": "hats", "name": "HATS", "subtype": "CLOTHES", "type": "AVATAR"})")
-        .Template(R"({"id": "oak", "categoryId": "shelves", "brand": "Nordvik", "nameLine1": "Oak", "nameLine2": "shelf",
+        .Template(
+            R"({"id": "oak", "categoryId": "shelves", "brand": "Nordvik", "nameLine1": "Oak", "nameLine2": "shelf",
                       "basePrice": 12.5, "imageUrl": "http://pictures/oak", "avatarItemGalleryProperties": {"type": 16}})")
         .Template(R"({"id": "ghost", "categoryId": "shelves", "avatarItemGalleryProperties": ""})")
         .Template(R"({"id": "cap", "categoryId": "hats"})")
@@ -89,9 +90,9 @@ TEST_F(BackpackStorageTest, CatalogueItemsAreReadOnceAVisitWithTheirSeenMarks) {
 
 TEST_F(BackpackStorageTest, AFailedReadIsNotCached) {
     const std::pair<const char*, const char*> cases[] = {{"afterId", SneakerCategoryName},
-                                                               {"shelf/avatar_items", "SHELVES"},
-                                                               {"unseen_avatar_items", "SHELVES"},
-                                                               {"avatar_item_templates", "SHELVES"}};
+                                                         {"shelf/avatar_items", "SHELVES"},
+                                                         {"unseen_avatar_items", "SHELVES"},
+                                                         {"avatar_item_templates", "SHELVES"}};
     for (const auto& [request, category] : cases) {
         LeaveGallery();
         Backend.On(request).Answer(500);

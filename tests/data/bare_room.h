@@ -140,7 +140,8 @@ public:
         repository.GalleryStartLoadEvent.Add(this, &BareRoom::Clear);
         repository.GalleryDataLoadedEvent.Add(this, [this](const StorageGalleryDataPtr& data) { Data = *data; });
         repository.ItemLoadedEvent.Add(this, [this](const engine::Ref<IGalleryItem>& item, auto&) { Place(item); });
-        repository.StyleLoadedEvent.Add(this, [this](const GalleryItemApiDtoPtr& style, auto&) { Wall.emplace(*style); });
+        repository.StyleLoadedEvent.Add(this,
+                                        [this](const GalleryItemApiDtoPtr& style, auto&) { Wall.emplace(*style); });
     }
     engine::Ref<IGalleryItem> Find(const std::string& id) const {
         const GalleryItemList items = GetAllGalleryItems();

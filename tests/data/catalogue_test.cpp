@@ -43,7 +43,8 @@ TEST_F(AuthoredCatalogue, AnEntryWithoutItsTemplateOrVariantIsEmpty) {
         "_roomStyles": [{"_id": 2, "_templateId": 5, "_variantId": 99}], "_wallStyles": [{"_id": 3}]})");
     inventory->Init();
     const auto item = inventory->GetObject("1");
-    EXPECT_EQ(std::tuple(item->Title(), item->Tier(), item->Stats().Story, item->IsNft()), std::tuple("", 0, "", false));
+    EXPECT_EQ(std::tuple(item->Title(), item->Tier(), item->Stats().Story, item->IsNft()),
+              std::tuple("", 0, "", false));
     EXPECT_FALSE(Await(item->CreateInventorySprite()));
     EXPECT_EQ(inventory->GetInventoryObject("2")->Title(), "Light boards");
     EXPECT_FALSE(Await(inventory->GetRoomStyle("2")->PrepareStyle()));
@@ -56,7 +57,8 @@ TEST_F(AuthoredCatalogue, ADefaultStyleShowsOnlyItsOwnPictures) {
     Await(wall->Init());
     EXPECT_FALSE(Await(wall->PrepareStyle()));
     EXPECT_EQ(wall->WallTexture()->Name(), "art/room/floor");
-    EXPECT_TRUE(Await(Authored<StorageInventoryFloorStyleDefault>(R"({"_floorSprite": "art/room/floor"})")->PrepareStyle()));
+    EXPECT_TRUE(
+        Await(Authored<StorageInventoryFloorStyleDefault>(R"({"_floorSprite": "art/room/floor"})")->PrepareStyle()));
 }
 
 TEST_F(AuthoredCatalogue, ASearchOfSeveralListsTakesAFrameForEachMiss) {

@@ -58,21 +58,22 @@ Seed GallerySeed() {
         .Item("new", R"({"id": "oak-1", "templateId": "oak"})")
         .Item("new", R"({"id": "oak-2", "templateId": "oak"})")
         .Gallery("ann", GalleryOf("crowd", crowd))
-        .Gallery("ann", GalleryOf("home",
-                                  {Record("shoe", Sneaker, "shelf"), Record("shelf", Shelf), Record("paint", Wall),
-                                   Record("window", R"({"type": 8192, "maskImageUrl": "{backend}/pictures/mask.png"})")},
-                                  "2024"))
-        .Gallery("ann", GalleryOf("damaged", {Record("shelf", Shelf), Record("pushed out", Sneaker, "shelf"),
-                                              Record("shoe", Sneaker, "shelf"), Record("no text", R"("")"),
-                                              Record("null text", "null"), Record("junk", R"("{oops")"),
-                                              Record("null", R"("null")"), Record("future", R"({"type": 1, "x": 1})"),
-                                              Record("no picture", Sneaker, "shelf", "gone.png"),
-                                              Record("lost shelf", Shelf, "", "gone.png"),
-                                              Record("on lost shelf", Sneaker, "lost shelf"),
-                                              Record("orphan", Sneaker, "nobody"),
-                                              Record("nowhere", Shelf, "", "red.png", "null"),
-                                              Record("no mask", R"({"type": 8192, "maskImageUrl": "{backend}/gone"})"),
-                                              Record("lost paint", Wall, "", "gone.png")}))
+        .Gallery("ann",
+                 GalleryOf("home",
+                           {Record("shoe", Sneaker, "shelf"), Record("shelf", Shelf), Record("paint", Wall),
+                            Record("window", R"({"type": 8192, "maskImageUrl": "{backend}/pictures/mask.png"})")},
+                           "2024"))
+        .Gallery(
+            "ann",
+            GalleryOf("damaged",
+                      {Record("shelf", Shelf), Record("pushed out", Sneaker, "shelf"), Record("shoe", Sneaker, "shelf"),
+                       Record("no text", R"("")"), Record("null text", "null"), Record("junk", R"("{oops")"),
+                       Record("null", R"("null")"), Record("future", R"({"type": 1, "x": 1})"),
+                       Record("no picture", Sneaker, "shelf", "gone.png"), Record("lost shelf", Shelf, "", "gone.png"),
+                       Record("on lost shelf", Sneaker, "lost shelf"), Record("orphan", Sneaker, "nobody"),
+                       Record("nowhere", Shelf, "", "red.png", "null"),
+                       Record("no mask", R"({"type": 8192, "maskImageUrl": "{backend}/gone"})"),
+                       Record("lost paint", Wall, "", "gone.png")}))
         .Gallery("bob", GalleryOf("slow", {Record("late", Shelf, "", "slow.png"), Record("next", Shelf)}));
     return seed;
 }
@@ -110,7 +111,8 @@ protected:
     }
     GalleryResult Save() {
         const auto snapshot = engine::Texture::Create(engine::Picture(2, 2, BluePixel));
-        return Await(Repository.SaveGallery(*Room, Await(SnapshotFiles::SaveGallerySnapshot(Room->Id(), snapshot)), {}));
+        return Await(
+            Repository.SaveGallery(*Room, Await(SnapshotFiles::SaveGallerySnapshot(Room->Id(), snapshot)), {}));
     }
     /// The records that the backend holds, by id.
     std::multimap<std::string, std::string> Stored(const std::string& galleryId) {
@@ -187,7 +189,8 @@ TEST_F(GalleryRepository, AfterASaveNoOlderGalleryIsHandedOut) {
     EXPECT_EQ(Own().Data()->Items->size(), 3u);
     EXPECT_EQ(Backend.Count("me/gallery-instances"), 1);
 
-    for (const char* reply : {"", "{}", R"({"id":"home","ownerId":"ann"})", R"({"id":"x","ownerId":"bob","items":[]})"}) {
+    for (const char* reply :
+         {"", "{}", R"({"id":"home","ownerId":"ann"})", R"({"id":"x","ownerId":"bob","items":[]})"}) {
         Backend.ForgetRequests();
         Backend.On("PUT").Once().Answer(200, reply);
         EXPECT_TRUE(Save().Success());
