@@ -1,6 +1,7 @@
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "visit/editor_state.h"
+#include "visit/inventory_state.h"
 #include "visit/loading_state.h"
 #include "visit/placing_states.h"
 #include "visit/preview_state.h"
@@ -17,6 +18,7 @@ public:
         container.Bind<IGalleryLoadingState>().To<GalleryLoadingState>().Eager();
         container.Bind<IGalleryEditorState>().To<GalleryEditorState>().Eager();
         container.Bind<IGalleryEditorPlacingState>().To<GalleryEditorPlacingState>().Eager();
+        container.Bind<IGalleryInventoryState>().To<GalleryInventoryState>().Eager();
         container.Bind<IGallerySnapshotState>().To<GallerySnapshotState>().Eager();
         container.Bind<IGalleryPreviewState>().To<GalleryPreviewState>().Eager();
     }

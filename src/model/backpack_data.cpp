@@ -2,12 +2,26 @@
 
 #include <functional>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace velmora {
 
 BackpackItemData::BackpackItemData(std::vector<BackpackItemPtr> items) : _items(std::move(items)) {
     if (_items.empty())
         throw std::invalid_argument("A stack needs at least one item.");
+}
+
+std::vector<BackpackItemData> StacksWithout(const std::vector<BackpackItemData>& stacks,
+                                            const std::vector<std::string>& ids) {
+    const std::unordered_set<std::string> leftOut(ids.begin(), ids.end());
+    std::vector<BackpackItemData> remaining;
+    for (const BackpackItemData& stack : stacks) {
+        std::vector<BackpackItemPtr> items = stack.Items();
+        std::erase_if(items, [&](const BackpackItemPtr& item) { return leftOut.contains(item->Id()); });
+        if (!items.empty())
+            remaining.emplace_back(std::move(items));
+    }
+    return remaining;
 }
 
 void BackpackSubtypeData::Describe(engine::Fields& f) {

@@ -31,6 +31,10 @@ private:
     std::vector<BackpackItemPtr> _items;
 };
 
+/// The same stacks without the items that have one of these ids. A stack of which nothing remains is left out.
+std::vector<BackpackItemData> StacksWithout(const std::vector<BackpackItemData>& stacks,
+                                            const std::vector<std::string>& ids);
+
 struct BackpackSubtypeData {
     std::string Id, DisplayName;
     int ItemsCount = 0;

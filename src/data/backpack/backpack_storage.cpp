@@ -9,7 +9,6 @@
 #include "pictures/sprite_cache.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace velmora {
 namespace {
@@ -51,19 +50,6 @@ std::vector<BackpackItemData> StacksOf(const std::vector<BackpackItemPtr>& items
     for (auto& [templateId, group] : byTemplate)
         stacks.emplace_back(std::move(group));
     return stacks;
-}
-
-std::vector<BackpackItemData> Without(const std::vector<BackpackItemData>& stacks,
-                                      const std::vector<std::string>& ids) {
-    const std::unordered_set<std::string> leftOut(ids.begin(), ids.end());
-    std::vector<BackpackItemData> remaining;
-    for (const BackpackItemData& stack : stacks) {
-        std::vector<BackpackItemPtr> items = stack.Items();
-        std::erase_if(items, [&](const BackpackItemPtr& item) { return leftOut.contains(item->Id()); });
-        if (!items.empty())
-            remaining.emplace_back(std::move(items));
-    }
-    return remaining;
 }
 
 } // namespace
@@ -158,7 +144,7 @@ Task<std::vector<BackpackItemData>> BackpackStorage::GetItemsByCategory(std::str
         // Of two reads that overlap, the first to finish counts.
         cached->Stacks.try_emplace(category, StacksOf(items));
     }
-    co_return Without(cached->Stacks.at(category), inGalleryItems);
+    co_return StacksWithout(cached->Stacks.at(category), inGalleryItems);
 }
 
 Task<std::vector<BackpackItemPtr>> BackpackStorage::ReadSneakers() {
