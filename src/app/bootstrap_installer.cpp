@@ -11,6 +11,7 @@
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
+#include "room/camera/gallery_camera_actor.h"
 #include "visit/entry_states.h"
 #include "visit/snapshot_service.h"
 
@@ -38,13 +39,14 @@ public:
 
         // The scene's objects. Its application support takes the place of the framework's.
         container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);
+        container.Bind<IGalleryCameraActor, ICameraActor>().FromInstance(_galleryCamera);
     }
 
     void Describe(engine::Fields& f) override {
         f.Required("_galleryConfig", _galleryConfig);
         f.Required("_galleryObjectStorage", _galleryObjectStorage);
         f.Required("_galleryInventoryStorage", _galleryInventoryStorage);
-        f("_applicationSupport", _applicationSupport);
+        f("_applicationSupport", _applicationSupport)("_galleryCamera", _galleryCamera);
     }
 
 private:
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<GalleryObjectStorage> _galleryObjectStorage;
     std::shared_ptr<GalleryInventoryStorage> _galleryInventoryStorage;
     engine::Ref<ApplicationSupport> _applicationSupport;
+    engine::Ref<GalleryCameraActor> _galleryCamera;
 };
 
 VELMORA_COMPONENT(BootstrapInstaller);

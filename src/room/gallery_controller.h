@@ -107,8 +107,8 @@ private:
 
     void SetupRoom(const MetadataDto* metadata, int spaceCount);
     engine::Task<> SetupAvatar(StorageGalleryDataPtr data);
-    /// Answers the item that is left without a place, if any: this one, or the one whose slot it took.
-    engine::Ref<IGalleryItem> PlaceInSlot(engine::Ref<IGalleryItemForSlot> item, const GalleryItemApiDto& dto);
+    /// Answers whether it found a place.
+    bool PlaceInSlot(engine::Ref<IGalleryItemForSlot> item, const GalleryItemApiDto& dto);
     void PublishWidth();
 
     engine::Ref<velmora::Gallery> _gallery;
