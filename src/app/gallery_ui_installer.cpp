@@ -18,8 +18,13 @@ class GalleryUIInstaller final : public engine::Installer {
 public:
     void InstallBindings(engine::Container& container) override {
         container.Bind<IGalleryPreviewPanelController>().To<GalleryPreviewPanelController>();
+        container.Bind<IGalleryEditorPanelController>().To<GalleryEditorPanelController>();
+        container.Bind<IGalleryProgressBarPanelController>().To<GalleryProgressBarPanelController>();
         container.Bind<IGalleryPlacingItemPanelController>().To<GalleryPlacingItemPanelController>();
+        container.Bind<IGalleryBackpackPanelController>().To<GalleryBackpackPanelController>();
         container.Bind<IGalleryJumpBackPanelController>().To<GalleryJumpBackPanelController>();
+        container.Bind<IGalleryAddWallPanelController>().To<GalleryAddWallPanelController>();
+        container.Bind<IGallerySnapshotPanelController>().To<GallerySnapshotPanelController>();
         container.Bind<IGalleryErrorWindowController>().To<GalleryErrorWindowController>();
         container.Bind<IDebugController>().To<DebugController>();
     }
@@ -32,9 +37,12 @@ public:
         container.Bind<IGalleryProgressBarPanelActor>().FromInstance(_galleryProgressBarPanelActor);
         container.Bind<IDebugActor>().FromInstance(_debugActor);
         container.Bind<IGalleryPreviewPanelView>().FromInstance(_galleryPreviewPanelView);
+        container.Bind<IGalleryEditorPanelView>().FromInstance(_galleryEditorPanelView);
         container.Bind<IGalleryPlacingItemPanelView>().FromInstance(_galleryPlacingItemPanelView);
+        container.Bind<IGalleryBackpackPanelView>().FromInstance(_galleryBackpackPanelView);
         container.Bind<IGalleryJumpBackPanelView>().FromInstance(_galleryJumpBackPanelView);
         container.Bind<IGalleryAddWallPanelActor>().FromInstance(_galleryAddWallPanelActor);
+        container.Bind<IGallerySnapshotPanelView>().FromInstance(_gallerySnapshotPanelView);
         container.Bind<IGalleryErrorWindowView>().FromInstance(_galleryErrorWindow);
     }
 
@@ -42,9 +50,12 @@ public:
         f("_galleryProgressBarPanelActor", _galleryProgressBarPanelActor);
         f("_debugActor", _debugActor);
         f("_galleryPreviewPanelView", _galleryPreviewPanelView);
+        f("_galleryEditorPanelView", _galleryEditorPanelView);
         f("_galleryPlacingItemPanelView", _galleryPlacingItemPanelView);
+        f("_galleryBackpackPanelView", _galleryBackpackPanelView);
         f("_galleryJumpBackPanelView", _galleryJumpBackPanelView);
         f("_galleryAddWallPanelActor", _galleryAddWallPanelActor);
+        f("_gallerySnapshotPanelView", _gallerySnapshotPanelView);
         f("_galleryErrorWindow", _galleryErrorWindow);
     }
 
@@ -52,9 +63,12 @@ private:
     engine::Ref<GalleryProgressBarPanelActor> _galleryProgressBarPanelActor;
     engine::Ref<DebugActor> _debugActor;
     engine::Ref<GalleryPreviewPanelView> _galleryPreviewPanelView;
+    engine::Ref<GalleryEditorPanelView> _galleryEditorPanelView;
     engine::Ref<GalleryPlacingItemPanelView> _galleryPlacingItemPanelView;
+    engine::Ref<GalleryBackpackPanelView> _galleryBackpackPanelView;
     engine::Ref<GalleryJumpBackPanelView> _galleryJumpBackPanelView;
     engine::Ref<GalleryAddWallPanelActor> _galleryAddWallPanelActor;
+    engine::Ref<GallerySnapshotPanelView> _gallerySnapshotPanelView;
     engine::Ref<GalleryErrorWindowView> _galleryErrorWindow;
 };
 

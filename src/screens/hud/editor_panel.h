@@ -59,7 +59,7 @@ private:
 
     engine::Task<> StartRoomEndRelay();
     void StopRoomEndRelay();
-    void OnDragReachEnd(bool reachedEnd, engine::Ref<ILockPanelItem> camera);
+    void OnDragReachEnd(bool reachedEnd, ILockPanelItem& camera);
 
     IInstantiateActorCommand& _instantiateActorCommand;
     engine::Ref<IGalleryCameraActor> _cameraActor;

@@ -1,0 +1,71 @@
+#include "screens/hud/progress_bar_panel.h"
+
+#include "core/commands/get_actor_command.h"
+#include "core/commands/instantiate_actor_command.h"
+#include "core/settings/settings_service.h"
+#include "engine/async/wait.h"
+#include "room/camera/gallery_camera_controller.h"
+#include "room/gallery_scene_controller.h"
+#include "ui/layout/ui_layout_actor.h"
+
+namespace velmora {
+
+GalleryProgressBarPanelController::GalleryProgressBarPanelController(IGalleryCameraController& cameraController,
+                                                                     IInstantiateActorCommand& instantiateActorCommand,
+                                                                     IGetActorCommand& getActorCommand,
+                                                                     ISettingsService& settingsService,
+                                                                     IGallerySceneController& sceneController)
+    : _cameraController(cameraController), _settingsService(settingsService),
+      _galleryProgressBarPanelActor(instantiateActorCommand.Execute<IGalleryProgressBarPanelActor>()) {
+    getActorCommand.Execute<IUILayoutActor>()->AddUIActor(*_galleryProgressBarPanelActor, UILayoutLayerType::Panels);
+    _galleryProgressBarPanelActor->SetActive(false);
+    sceneController.AddOwnership(this);
+}
+
+engine::Task<> GalleryProgressBarPanelController::Show(engine::CancellationToken token) {
+    if (!_galleryProgressBarPanelActor || token.IsCanceled())
+        co_return;
+    _cameraController.BoundsChangeEvent.AddUnique(this, &GalleryProgressBarPanelController::OnBoundsChange);
+    _cameraController.CameraMoveEvent.AddUnique(this, &GalleryProgressBarPanelController::OnCameraMove);
+    _cameraController.DragEvent.AddUnique(this, &GalleryProgressBarPanelController::OnDrag);
+    OnDrag();
+    _galleryProgressBarPanelActor->SetActive(true);
+    co_await engine::Yield(engine::Phase::PostLateUpdate, token);
+}
+
+engine::Task<> GalleryProgressBarPanelController::Hide(engine::CancellationToken token) {
+    if (!_galleryProgressBarPanelActor || token.IsCanceled())
+        co_return;
+    Unsubscribe();
+    _galleryProgressBarPanelActor->SetActive(false);
+    co_await engine::Yield(engine::Phase::PostLateUpdate, token);
+}
+
+void GalleryProgressBarPanelController::OnDispose() {
+    Unsubscribe();
+    if (_galleryProgressBarPanelActor)
+        _galleryProgressBarPanelActor->Destroy();
+}
+
+void GalleryProgressBarPanelController::Unsubscribe() {
+    _cameraController.BoundsChangeEvent.RemoveAll(this);
+    _cameraController.CameraMoveEvent.RemoveAll(this);
+    _cameraController.DragEvent.RemoveAll(this);
+}
+
+void GalleryProgressBarPanelController::OnDrag() {
+    OnBoundsChange();
+    const float travel = _cameraController.RoomSize();
+    _galleryProgressBarPanelActor->SetProgress(travel > 0 ? _cameraController.CameraPositionX() / travel : 0);
+}
+
+void GalleryProgressBarPanelController::OnBoundsChange() {
+    const float travel = _cameraController.RoomSize();
+    _galleryProgressBarPanelActor->SetSize(travel > 0 ? _cameraController.ScreenSize() / travel : 1);
+}
+
+void GalleryProgressBarPanelController::OnCameraMove() {
+    _galleryProgressBarPanelActor->Show(_settingsService.CommonAnimation().FastDuration);
+}
+
+} // namespace velmora
