@@ -75,7 +75,8 @@ engine::Task<> GalleryBackpackPanelController::OnClosedAsync(None data, engine::
 }
 
 void GalleryBackpackPanelController::OnRemovingReadiness(bool isReady, engine::Vector3 screenPoint) {
-    EditingObjectOverBackpackButtonEvent.Raise(isReady, _galleryCameraController.ScreenToWorldPoint(engine::Vector2(screenPoint)));
+    EditingObjectOverBackpackButtonEvent.Raise(
+        isReady, _galleryCameraController.ScreenToWorldPoint(engine::Vector2(screenPoint)));
 }
 
 } // namespace velmora
