@@ -141,6 +141,10 @@ engine::Task<> GalleryEditorState::OnAddWall() {
         _analytics.CustomizeGalleryAddspacePurchased();
 }
 
+void GalleryEditorState::OnAddWallShowed() {
+    _panel.ClosePopUpAsync(DisposeToken()).Forget();
+}
+
 void GalleryEditorState::OnGalleryItemClicked(std::string itemId) {
     if (!_editor.IsEditOrHasCollisions())
         _card.Open(std::move(itemId));

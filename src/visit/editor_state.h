@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/gestures/gesture_listener.h"
 #include "model/gallery_item.h"
 #include "visit/editor_hints.h"
 #include "visit/room_state.h"
@@ -22,7 +23,7 @@ class IGallerySceneController;
 
 /// The player's own gallery, open for editing and with nothing in hand. It starts afresh after every drag and every
 /// look into the backpack; editing stays on meanwhile.
-class GalleryEditorState final : public RoomState, public IGalleryEditorState {
+class GalleryEditorState final : public RoomState, public IGalleryEditorState, public IVelmoraGestureRecognizerListener {
 public:
     /// Asking for the debug overlay creates it.
     GalleryEditorState(StateServices& services, IGallerySceneController& owner, IGalleryController& galleryController,
@@ -32,6 +33,12 @@ public:
                        IConfirmationPopupController& addWallPopup, IClosableConfirmationPopupController& exitPopup,
                        IGalleryItemInfoWindowController& cardWindow, IFlutterEventsService& analytics,
                        IDebugController&);
+
+    // It is not added to the gesture hub, and would consume nothing there.
+    GestureListenerPriority Priority() const override { return GestureListenerPriority::All; }
+    GestureListenerPriority LockFilter() const override { return GestureListenerPriority::None; }
+    bool GestureStateChanged(GestureMode, engine::GestureRecognizerState) override { return false; }
+    void GestureUnlocked() override {}
 
 private:
     engine::Task<> Enter(engine::CancellationToken token) override;
@@ -51,6 +58,11 @@ private:
     void OnGalleryItemClicked(std::string itemId);
     void OnInventory();
     void OnSelectObjectForPlace(GalleryItemType mask);
+
+    // Subscribed to nothing: the add-wall panel stays parked, and the loading state raises the overlay.
+    void OnAddWallShowed();
+    void OnAddWallHidden() { OpenEditorPanel().Forget(); }
+    engine::Task<> OnGalleryStartLoad(engine::CancellationToken token) { return ShowLoadingOverlay(std::move(token)); }
 
     IGalleryController& _galleryController;
     IGalleryEditorController& _editor;
