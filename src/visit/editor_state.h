@@ -23,7 +23,9 @@ class IGallerySceneController;
 
 /// The player's own gallery, open for editing and with nothing in hand. It starts afresh after every drag and every
 /// look into the backpack; editing stays on meanwhile.
-class GalleryEditorState final : public RoomState, public IGalleryEditorState, public IVelmoraGestureRecognizerListener {
+class GalleryEditorState final : public RoomState,
+                                 public IGalleryEditorState,
+                                 public IVelmoraGestureRecognizerListener {
 public:
     /// Asking for the debug overlay creates it.
     GalleryEditorState(StateServices& services, IGallerySceneController& owner, IGalleryController& galleryController,

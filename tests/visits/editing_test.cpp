@@ -1,0 +1,114 @@
+#include "support/visit_test.h"
+
+namespace velmora {
+namespace {
+
+using EditVisitTest = VisitTest;
+
+TEST_F(EditVisitTest, TheIntroductionLeadsToTheGuidesOnceAndOutlastsATurn) {
+    Request(VisitMode::Edit);
+    WaitUntilShown("IntroductionClose");
+    Screenshot("visit-introduction");
+    Resize(kPortrait);
+    WaitUntilHidden("IntroductionClose");
+    Settle();
+    EXPECT_FALSE(IsShown("GuidesClose"));
+
+    Resize(kLandscape);
+    Tap("IntroductionClose");
+    Tap("GuidesClose");
+    WaitUntilHidden("GuidesClose");
+    EXPECT_EQ(TakeStory(), (Texts{"Initial", "session_start", "GalleryReady", "onboarding_popup_opened",
+                                  "onboarding_popup_opened", "tooltips_popup_opened"}));
+
+    Start();
+    Edit();
+    Screenshot("visit-editor");
+    Tap("EditorGuides");
+    WaitUntilShown("GuidesClose");
+    EXPECT_EQ(TakeStory(), (Texts{"Initial", "session_start", "GalleryReady", "scr_opened", "tooltips_popup_opened"}));
+}
+
+TEST_F(EditVisitTest, NotSavingWritesNothingAndLeavesEditingOff) {
+    Edit();
+    const std::string stored = Backend().Stored("gallery", kGallery);
+    const float home = FindItem(kClock).Rect.x;
+    MoveItem(kClock, {-150, 0});
+    ASSERT_LT(FindItem(kClock).Rect.x, home - 100);
+
+    TakeStory();
+    Tap("EditorBack");
+    Tap("ExitStay");
+    WaitUntilHidden("ExitStay");
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+    EXPECT_EQ(TakeStory(),
+              (Texts{"back_btn_clicked", "exit_popup_opened", "exit_popup_closed", "back_btn_clicked",
+                     "exit_popup_opened", "exit_popup_dontsave_btn_clicked", "session_end", "ExitGallery"}));
+    EXPECT_EQ(Backend().Stored("gallery", kGallery), stored);
+    EXPECT_EQ(Backend().Count("images/upload"), 0);
+
+    Preview();
+    const SeenObject clock = FindItem(kClock);
+    EXPECT_NEAR(clock.Rect.x, home, 1);
+    Hold(clock);
+    MoveTo(clock.Center() + Point{0, 100});
+    EXPECT_NEAR(FindItem(kClock).Rect.y, clock.Rect.y, 1);
+}
+
+TEST_F(EditVisitTest, ARequestTakesEveryPanelOfTheEditorAway) {
+    const auto expectPlainPreview = [&] {
+        Preview();
+        for (const char* name : {"ExitSave", "EditorBack", "BackpackDrop", "JumpBack", "SnapshotDone", "ItemCardClose"})
+            EXPECT_FALSE(IsShown(name)) << name;
+    };
+    Edit();
+    Tap("EditorBack");
+    WaitUntilShown("ExitSave");
+    expectPlainPreview();
+
+    Edit();
+    Hold(FindItem(kClock));
+    WaitUntilShown("BackpackDrop");
+    Screenshot("visit-in-hand");
+    expectPlainPreview();
+    Release();
+
+    Edit();
+    ChooseToSave();
+    expectPlainPreview();
+
+    Edit();
+    Tap(FindItem(kSneaker));
+    FindText("Chalk");
+    expectPlainPreview();
+    Edit();
+    EXPECT_FALSE(IsShown("ItemCardClose"));
+
+    EXPECT_EQ(std::ranges::count(Events(), "ExitGallery"), 0);
+    EXPECT_EQ(Backend().Count("images/upload"), 0);
+}
+
+TEST_F(EditVisitTest, ALateAnswerAboutUnseenItemsDoesNotBringTheHudBack) {
+    const auto answerWhile = [&](const std::function<void()>& change) {
+        auto& slow = Backend().On("GET unseen_avatar_items").Stall();
+        Request(VisitMode::Edit);
+        WaitForEvent("GalleryReady");
+        StepUntil([&] { return slow.Hits() > 0; });
+        change();
+        Settle();
+        const auto transfers = Stats().transfers;
+        slow.Release();
+        StepUntil([&] { return Stats().transfers < transfers; });
+        Settle();
+        EXPECT_FALSE(IsShown("EditorBack"));
+    };
+    answerWhile([&] { Preview(); });
+    answerWhile([&] { Resize(kPortrait); });
+    Resize(kLandscape);
+    WaitUntilShown("EditorBack");
+}
+
+} // namespace
+} // namespace velmora
