@@ -89,10 +89,15 @@ void GalleryItemForSlotPicture::Resize(Vector3 size) {
     SetupColliderBound({}, {fitted, 0});
 }
 
+int GalleryItemForSlotPicture::SetupSortingOrder(int orderId) {
+    GalleryItemBase::SetupSortingOrder(Slot() ? Slot()->Container()->SortingOrder() - 1 : orderId);
+    return orderId + 1;
+}
+
 void GalleryItemForSlotPicture::ResetSortingLayer(engine::Ref<IEditableTarget> excludeObject) {
     GalleryItemBase::ResetSortingLayer(excludeObject);
     if (Slot())
-        _spriteRenderer->SetSortingOrder(Slot()->Container()->SpriteRenderer()->SortingOrder() - 1);
+        _spriteRenderer->SetSortingOrder(Slot()->Container()->SortingOrder() - 1);
 }
 
 } // namespace velmora

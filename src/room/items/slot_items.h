@@ -41,6 +41,8 @@ public:
     /// Its slot's box; without a slot, its own collider's.
     engine::Bounds ColliderBound() const override;
     void Resize(engine::Vector3 size) override;
+    /// In a frame it stays under that and its badge, whichever order it is given.
+    int SetupSortingOrder(int orderId) override;
     void ResetSortingLayer(engine::Ref<IEditableTarget> excludeObject) override;
 
 private:
