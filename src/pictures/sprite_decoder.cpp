@@ -32,8 +32,9 @@ struct DecodedFrames {
 /// Keeps the running time, and packs the kept frames as soon as they fill an atlas.
 class FrameCollector {
 public:
+    /// An atlas holds at least one frame, however large the frames are: the packer scales one down to fit.
     FrameCollector(int framesPerAtlas, int maxAtlasSize)
-        : _framesPerAtlas(framesPerAtlas), _maxAtlasSize(maxAtlasSize) {}
+        : _framesPerAtlas(std::max(1, framesPerAtlas)), _maxAtlasSize(maxAtlasSize) {}
 
     int SeenCount() const { return _seenCount; }
     int KeptCount() const { return static_cast<int>(_frames.Timestamps.size()); }

@@ -1,5 +1,6 @@
 #include "backend/backpack_sneakers_data.h"
 #include "backend/record_data.h"
+#include "backend/scriptable_web_request.h"
 #include "client_fixture.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
@@ -89,6 +90,23 @@ TEST_F(DataAssets, SendTheCurrentTokenToTheCurrentAddress) {
     SendToken(other.Token("zoe"), "zoe", other.Url() + "/");
     EXPECT_EQ(Await(player)->Id, "zoe");
     EXPECT_EQ(other.Count(), 1);
+}
+
+TEST_F(DataAssets, ARequestAssetChangesOnlyItsCloneAndLogsWhatItIsTold) {
+    ScriptableWebRequest request;
+    engine::Fields::Of(request).Read(engine::Json::Parse(R"({"name": "Probe", "_baseURL": ")" + Backend.Url() +
+                                                         R"(/", "_endpoint": "friends/api/player/me",
+                                                         "_logURL": true, "_logResult": true})"),
+                                     {engine::JsonForm::Authored});
+    request.Headers().Set("Authorization", "Bearer " + Backend.Token("bob"));
+    const ptrdiff_t linesBefore = std::ssize(Log.Lines());
+
+    EXPECT_EQ(Await(request.SendWebRequest<PlayerDto>())->Id, "bob");
+    EXPECT_EQ(request.Headers_().Count(), 0u);
+    EXPECT_EQ(Backend.Requests().at(0).Target, "/friends/api/player/me");
+    EXPECT_THAT(std::vector(Log.Lines().begin() + linesBefore, Log.Lines().end()),
+                testing::ElementsAre("Probe: Result: " + Backend.Url() + "/friends/api/player/me",
+                                     "Probe: Result: " + Backend.Stored("player", "bob")));
 }
 
 TEST_F(DataAssets, TheExampleComponentsLogWhatTheyRead) {
