@@ -61,6 +61,8 @@ TEST_F(BackpackStorageTest, SneakersAreStackedByTemplateAndFilteredOnEveryCall) 
     EXPECT_EQ(rare->Variant()->GallerySpriteLink(), "u");
     EXPECT_EQ(Await(Backpack.GetUserSneakerById("ann", "rare", {}))->CategoryId(), NftSneakerCategoryName);
     EXPECT_FALSE(Await(Backpack.GetMySneakerById("nobody's", {})));
+    EXPECT_FALSE(Await(Backpack.GetMySneakerById("nobody's", {})));
+    EXPECT_EQ(Backend.Count("sneakers/nobody"), 2) << "a miss is not cached";
     Log.TakeErrors("nobody's");
 }
 
@@ -68,6 +70,8 @@ TEST_F(BackpackStorageTest, CatalogueItemsAreReadOnceAVisitWithTheirSeenMarks) {
     const auto overlapping = Backpack.GetItemsByCategory("SHELVES", 0, {}, {});
     ASSERT_EQ(Stacks("SHELVES").size(), 1u);
     EXPECT_EQ(Await(overlapping).at(0).Count(), 2);
+    // One page of 20, whatever the settings say.
+    EXPECT_EQ(Backend.Requests("shelf/avatar_items").at(0).Parameter("size"), "20");
     Backend.ForgetRequests();
     const BackpackItemPtr oak = Stacks("SHELVES", {"oak-2"}).at(0).FirstItem();
     EXPECT_EQ(Backend.Count(), 0);
@@ -86,6 +90,19 @@ TEST_F(BackpackStorageTest, CatalogueItemsAreReadOnceAVisitWithTheirSeenMarks) {
     SignIn("bob");
     EXPECT_TRUE(Stacks("SHELVES").empty());
     EXPECT_EQ(Log.TakeErrors("Inventory item ghost-1 empty properties."), 1);
+}
+
+TEST_F(BackpackStorageTest, SubtypesAndTheirCategoriesKeepTheBackendsOrder) {
+    Backend.On("me/avatar_item_categories").Answer(200, R"({"avatarItemCategories": [
+        {"id": "b", "subtype": "WALL", "type": "GALLERY", "itemCount": 1},
+        {"id": "shelves", "subtype": "FURNITURE", "type": "GALLERY", "itemCount": 2},
+        {"id": "a", "subtype": "WALL", "type": "GALLERY", "itemCount": 4}]})");
+    const auto subtypes = Await(Backpack.GetSubTypes({}, {}));
+    ASSERT_EQ(subtypes.size(), 3u);
+    EXPECT_EQ(std::tuple(subtypes[0].Id, subtypes[0].Categories, subtypes[0].ItemsCount),
+              std::tuple("WALL", std::vector<std::string>{"b", "a"}, 5));
+    EXPECT_EQ(subtypes[1].Id, "FURNITURE");
+    EXPECT_EQ(subtypes[2].Id, "SNEAKERS");
 }
 
 TEST_F(BackpackStorageTest, AFailedReadIsNotCached) {

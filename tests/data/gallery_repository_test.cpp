@@ -220,6 +220,36 @@ TEST_F(GalleryRepository, CreatesTheStarterGalleryWholeOrNotAtAll) {
     EXPECT_FALSE(Room->IsEmpty());
 }
 
+TEST_F(GalleryRepository, TheStarterGalleryNumbersItsItemsAcrossBatchesAndMayBeBare) {
+    SignIn("new");
+    Await(Resolve<GalleryStorageService>().CreateEmptyGallerySnapShot());
+    const std::vector<EmptyGalleryItem> pair{{{1, 1, 0}}, {{2, 1, 0}}};
+    Config.EmptyGalleryItemsBatches = {{"SHELVES", "oak", pair}, {"SHELVES", "oak", pair}, {"SHELVES", "oak", pair}};
+    const GalleryInstanceApiDtoPtr furnished = Await(Repository.CreateEmptyGallery({})).Data();
+    ASSERT_TRUE(furnished);
+    ASSERT_EQ(furnished->Items->size(), 6u);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Json::Parse(*furnished->Items->at(i)->Properties)["sortingOrder"].AsInt64(),
+                  Config.SortingOrderMin + i);
+
+    // The player's own shelf, whatever they have seen or worn: not the catalogue query of the backpack.
+    const auto queries = Backend.Requests("shelf/avatar_items");
+    ASSERT_EQ(queries.size(), 3u);
+    EXPECT_EQ(queries[0].Query,
+              (std::map<std::string, std::string>{{"page", "0"}, {"size", "20"}, {"sort", "updatedAt,DESC"}}));
+    const Json body = Json::Parse(queries[0].Body);
+    EXPECT_EQ(body["categories"].Write(), R"(["SHELVES"])");
+    EXPECT_EQ(body["avatarItemType"].AsText(), "GALLERY");
+    EXPECT_FALSE(body["showUnseen"].AsBool() || body["showWorn"].AsBool() || body["isNft"].AsBool());
+
+    Config.EmptyGalleryItemsBatches.clear();
+    const GalleryInstanceApiDtoPtr bare = Await(Repository.CreateEmptyGallery({})).Data();
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->Items->empty());
+    EXPECT_TRUE(Json::Parse(bare->Configuration)["isEmpty"].AsBool());
+    EXPECT_FALSE(Backend.Upload(bare->PreviewImageId).empty());
+}
+
 TEST_F(GalleryRepository, LoadsContainersFirstAndFreesTheHud) {
     PanelLockManager& lock = Resolve<PanelLockService>().PanelLockManager();
     lock.StackEmpty.Add(this, [] {});
