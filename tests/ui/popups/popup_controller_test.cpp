@@ -1,3 +1,4 @@
+#include "engine/async/wait.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
 #include "support/ui_layout_test.h"
@@ -29,6 +30,22 @@ public:
 
 struct OtherQuestion final : Question {
     using Question::Question;
+};
+
+/// Notes when its activation starts and ends, which takes its time.
+struct SlowActivation final : BasePopULifecycleAction {
+    SlowActivation(std::string& log, char name, float seconds) : Log(log), Name(name), Seconds(seconds) {}
+
+    int Id() const override { return 0; }
+    engine::Task<> OnActivatingAsync(bool, View, engine::CancellationToken token) override {
+        Log += std::string(1, Name) + "+ ";
+        co_await engine::Delay(Seconds, token);
+        Log += std::string(1, Name) + "- ";
+    }
+
+    std::string& Log;
+    char Name;
+    float Seconds;
 };
 
 class PopupControllerTest : public UILayoutTest {
@@ -70,6 +87,26 @@ TEST_F(PopupControllerTest, OpensOverItsLayerAndHandsTheResultToItsOpener) {
     EXPECT_EQ(again.Result(), std::nullopt);
     Step();
     EXPECT_FALSE(view);
+}
+
+TEST_F(PopupControllerTest, ItsEffectsRunTogetherAndOnlyWhereThereIsSomethingToDo) {
+    std::string log;
+    Popup->AddLifecycleActions(std::make_unique<SlowActivation>(log, 'a', 0.1f),
+                               std::make_unique<SlowActivation>(log, 'b', 0.2f));
+    const auto result = Open();
+    EXPECT_EQ(log, "a+ b+ ");
+    StepSeconds(0.15f);
+    EXPECT_EQ(Popup->Events, "opening:a ");
+    StepSeconds(0.1f);
+    EXPECT_EQ(log, "a+ b+ a- b- ");
+    EXPECT_EQ(Popup->Events, "opening:a opened ");
+
+    Await(Popup->ActivatePopUpAsync(false, {}));
+    EXPECT_EQ(log, "a+ b+ a- b- ");
+    Await(Popup->ClosePopUpAsync({}, 1));
+    Await(Popup->ClosePopUpAsync({}, 2));
+    EXPECT_EQ(result.Result(), 1);
+    EXPECT_EQ(Popup->Events, "opening:a opened closing closed:a closing closed:a ");
 }
 
 TEST_F(PopupControllerTest, CancellingOrDisposingAnswersNoResult) {
