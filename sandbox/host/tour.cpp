@@ -61,9 +61,28 @@ void MakeTour(HeadlessPhone& phone, App& app, const std::filesystem::path& folde
     phone.Resize(screen);
     settle();
 
-    if (!tapIfShown("PreviewBack") && tapIfShown("EditorBack")) {
+    photograph("turned-back");
+
+    bool hasLeft = tapIfShown("PreviewBack");
+    if (!hasLeft && tapIfShown("EditorBack")) {
         photograph("leaving");
-        tapIfShown("ExitDiscard");
+        hasLeft = tapIfShown("ExitDiscard");
+    }
+    if (!hasLeft || !stepUntil([&] { return app.IsGalleryShown(); }))
+        return;
+    settle();
+    photograph("next-visit");
+
+    // A sneaker wholly on the screen, so that the tap cannot miss it.
+    for (const SeenObject& sneaker : phone.FindAll("Sneaker")) {
+        const velmora_rect& rect = sneaker.Rect;
+        if (rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= screen.Width &&
+            rect.y + rect.height <= screen.Height) {
+            phone.Tap(sneaker.Center());
+            photograph("card");
+            tapIfShown("ItemCardClose");
+            break;
+        }
     }
 }
 

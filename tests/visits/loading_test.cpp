@@ -1,0 +1,102 @@
+#include "data/storage/snapshot_files.h"
+#include "engine/files/files.h"
+#include "support/visit_test.h"
+
+namespace velmora {
+namespace {
+
+using LoadingTest = VisitTest;
+
+constexpr const char* kOwnGalleries = "GET avatars/api/users/me/gallery-instances";
+
+TEST_F(LoadingTest, AFailedFetchShowsOneErrorWindowUntilTryAgainHasRaisedTheOverlay) {
+    Backend().On(kOwnGalleries).Once().Answer(500);
+    Request(VisitMode::Preview);
+    WaitUntilShown("ErrorTryAgain");
+    Settle();
+    EXPECT_EQ(FindAll("ErrorTryAgain").size(), 1u);
+    EXPECT_FALSE(IsShown("LoadingOverlay"));
+    EXPECT_EQ(Backend().Count("POST"), 0);
+    EXPECT_EQ(Log.TakeErrors("Galleries dto getting error."), 1);
+    for (const auto& [screen, name] : {std::pair{kLandscape, "visit-error"},
+                                       {kNotched, "visit-error-notched"},
+                                       {kPortrait, "visit-error-portrait"}}) {
+        Resize(screen);
+        Settle();
+        EXPECT_TRUE(IsShown("ErrorTryAgain")) << name;
+        EXPECT_TRUE(IsShown("ErrorBack")) << name;
+        Screenshot(name);
+    }
+    Resize(kLandscape);
+
+    auto& fetch = Backend().On(kOwnGalleries).Stall();
+    Tap("ErrorTryAgain");
+    StepUntil([&] { return fetch.Hits() == 1; }, "the second fetch");
+    EXPECT_TRUE(IsShown("LoadingOverlay"));
+    EXPECT_FALSE(IsShown("ErrorTryAgain"));
+    fetch.Release();
+    WaitUntilShown("PreviewBack");
+    EXPECT_TRUE(HasItem(kSneaker));
+    EXPECT_EQ(TakeStory(), (Texts{"Initial", "session_start", "GalleryReady"}));
+}
+
+TEST_F(LoadingTest, BackFromTheErrorWindowEndsTheVisitAndTheNextLoadEndsOnce) {
+    Backend().On(kOwnGalleries).Once().Drop();
+    Request(VisitMode::Edit);
+    Tap("ErrorBack");
+    WaitForEvent("ExitGallery");
+    Settle();
+    EXPECT_TRUE(IsShown("LoadingOverlay"));
+    EXPECT_FALSE(IsShown("ErrorBack"));
+    Log.TakeErrors();
+
+    Preview();
+    Settle();
+    EXPECT_EQ(TakeStory(), (Texts{"Initial", "ExitGallery", "session_start", "GalleryReady"}));
+    Tap("PreviewBack");
+    WaitForEvent("ExitGallery");
+}
+
+TEST_F(LoadingTest, OnlyAPlayerEditingTheirOwnGalleryGetsAStarterOne) {
+    // sam has no gallery: neither a visitor nor sam in preview may create one.
+    for (const auto& [player, mode] : {std::pair{"mika", VisitMode::Edit}, {"sam", VisitMode::Preview}}) {
+        SCOPED_TRACE(player);
+        RequestGallery(Backend(), player, {.Mode = mode, .UserId = "sam"});
+        Tap("ErrorBack");
+        WaitForEvent("ExitGallery");
+    }
+    EXPECT_EQ(Backend().Count("POST avatars/api/gallery-instances"), 0);
+
+    RequestGallery(Backend(), "sam", {.Mode = VisitMode::Edit});
+    WaitForEvent("GalleryReady");
+    WaitUntilShown("IntroductionClose");
+    EXPECT_EQ(Backend().Count("POST avatars/api/gallery-instances"), 1);
+    const engine::Json created = engine::Json::Parse(Backend().StoredOf("gallery", "sam"));
+    ASSERT_EQ(created.Items().size(), 1u);
+    const std::string id = created.Items().front()["id"].AsText();
+    EXPECT_TRUE(engine::FileExists(SnapshotFiles::GetSnapshotPath(id)));
+    EXPECT_TRUE(engine::FileExists(DataFolder.Path() / ("StorageGallery_" + id + ".json")));
+    EXPECT_EQ(Events(), (Texts{"Initial", "ExitGallery", "ExitGallery", "GalleryReady"}));
+}
+
+TEST_F(LoadingTest, ARequestDuringALoadWaitsForItAndOpensInItsOwnMode) {
+    auto& visit = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
+    Request(VisitMode::Preview, "noor");
+    StepUntil([&] { return visit.Hits() == 1; }, "the first fetch");
+    Request(VisitMode::Edit);
+    StepSeconds(0.5f);
+    visit.Release();
+
+    WaitUntilShown("IntroductionClose");
+    EXPECT_TRUE(HasItem(kSneaker));
+    EXPECT_FALSE(HasItem("noor-knit-aurora-1"));
+    EXPECT_EQ(Events(), (Texts{"Initial", "GalleryReady", "GalleryReady"}));
+    // The visitor's load ran to its end in preview, before the player's own began.
+    const auto requests = Backend().Requests("gallery-instances");
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_NE(requests[0].Target.find("noor"), std::string::npos);
+    EXPECT_NE(requests.back().Target.find("users/me"), std::string::npos);
+}
+
+} // namespace
+} // namespace velmora
