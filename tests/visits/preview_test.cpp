@@ -38,6 +38,7 @@ TEST_F(PreviewTest, TurningThePhoneTakesTheHudAndTheCardAwayAndBringsThemBack) {
         WaitUntilShown("RotatePhoneOverlay");
         WaitUntilHidden("PreviewBack");
         WaitUntilHidden("ItemCardClose");
+        Screenshot("visit-turned");
         Resize(kLandscape);
         WaitUntilShown("PreviewBack");
         WaitUntilHidden("RotatePhoneOverlay");
@@ -48,6 +49,11 @@ TEST_F(PreviewTest, TurningThePhoneTakesTheHudAndTheCardAwayAndBringsThemBack) {
     FindText("Chalk");
     Settle();
     Screenshot("visit-card");
+    Resize(kNotched);
+    Settle();
+    EXPECT_TRUE(IsShown("ItemCardClose"));
+    Screenshot("visit-card-notched");
+    Resize(kLandscape);
 
     turnAndReturn();
     FindText("Chalk");
