@@ -155,7 +155,10 @@ BENCHMARK(BlurAgainstSharp)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 void FrameAtRest(benchmark::State& state) {
     SwayingScene scene(2000, true);
+    const int64_t beforeDrawing = GlCallCount();
     scene.EngineFrame();
+    if (GlCallCount() == beforeDrawing)
+        return state.SkipWithError("OpenGL calls are not counted");
     scene.RestingFrame();
     const int64_t allocations = AllocationCount(), glCalls = GlCallCount();
     for (auto _ : state)

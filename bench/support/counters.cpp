@@ -1,13 +1,16 @@
 #include "support/counters.h"
 
-#include <GLES3/gl3.h>
-
 #include <cstdlib>
 #include <new>
 
+extern "C" {
+/// Counted by the trampolines of gl_trampolines.s, which OpenGL's one thread calls.
+int64_t velmora_bench_gl_calls = 0;
+}
+
 namespace {
 
-thread_local int64_t allocations = 0, glCalls = 0;
+thread_local int64_t allocations = 0;
 
 } // namespace
 
@@ -16,7 +19,7 @@ int64_t velmora::bench::AllocationCount() {
 }
 
 int64_t velmora::bench::GlCallCount() {
-    return glCalls;
+    return velmora_bench_gl_calls;
 }
 
 void* operator new(size_t size) {
@@ -28,19 +31,4 @@ void* operator new(size_t size) {
 
 void operator delete(void* memory) noexcept {
     std::free(memory);
-}
-
-extern "C" {
-
-void __real_glGetIntegerv(GLenum name, GLint* value);
-void __wrap_glGetIntegerv(GLenum name, GLint* value) {
-    ++glCalls;
-    __real_glGetIntegerv(name, value);
-}
-
-void __real_glBindFramebuffer(GLenum target, GLuint framebuffer);
-void __wrap_glBindFramebuffer(GLenum target, GLuint framebuffer) {
-    ++glCalls;
-    __real_glBindFramebuffer(target, framebuffer);
-}
 }
