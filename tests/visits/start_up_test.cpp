@@ -1,3 +1,4 @@
+#include "support/demo_folder.h"
 #include "support/module_test.h"
 #include "support/test_backend.h"
 
@@ -19,6 +20,30 @@ TEST_F(IdleModuleTest, SaysInitialOnceAndWaitsBehindTheOverlayWithoutARequest) {
     EXPECT_EQ(Stats().transfers, 0u);
     EXPECT_EQ(backend.Count(), 0);
     Screenshot("visit-idle");
+}
+
+TEST_F(IdleModuleTest, ARequestDuringTheStartOrTheFirstActivationWaitsAndOnlyTheLatestIsLoaded) {
+    test::TestBackend backend(test::DemoFolder());
+    ChatUrl = backend.ChatUrl();
+    const auto request = [&](const std::string& owner) {
+        Post(sandbox::GalleryRequestMessage({.UserId = owner, .ChatKey = backend.ChatKey()}));
+    };
+    // Both arrive before the module has said anything: the first while the overlay still fades in.
+    Phone();
+    Post(sandbox::TokenMessage(backend.Token("noor"), "noor", backend.Url()));
+    request("noor");
+    Step();
+    EXPECT_TRUE(Messages().empty());
+    // This one comes while the gallery's scene is being made ready for the first.
+    StepUntil([&] { return !Messages().empty(); }, "the module's first message");
+    request("mika");
+
+    WaitForEvent("GalleryReady");
+    Settle();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"Initial", "GalleryReady"}));
+    EXPECT_EQ(backend.Count("users/noor/gallery-instances"), 0);
+    EXPECT_EQ(backend.Count("users/mika/gallery-instances"), 1);
+    EXPECT_TRUE(IsShown("PreviewBack"));
 }
 
 } // namespace
