@@ -12,6 +12,7 @@
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
 #include "room/camera/gallery_camera_actor.h"
+#include "room/items/slot_items.h"
 #include "visit/entry_states.h"
 #include "visit/snapshot_service.h"
 
@@ -40,6 +41,10 @@ public:
         // The scene's objects. Its application support takes the place of the framework's.
         container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);
         container.Bind<IGalleryCameraActor, ICameraActor>().FromInstance(_galleryCamera);
+        // Items are made by the factory, from its own templates: nothing asks for this one.
+        container.Bind<GalleryItemForSlotSneakers, IGalleryItemForSlot>()
+            .FromInstance(_galleryItemForSlotSneakers)
+            .AsTransient();
     }
 
     void Describe(engine::Fields& f) override {
@@ -47,6 +52,7 @@ public:
         f.Required("_galleryObjectStorage", _galleryObjectStorage);
         f.Required("_galleryInventoryStorage", _galleryInventoryStorage);
         f("_applicationSupport", _applicationSupport)("_galleryCamera", _galleryCamera);
+        f("_galleryItemForSlotSneakers", _galleryItemForSlotSneakers);
     }
 
 private:
@@ -56,6 +62,7 @@ private:
     std::shared_ptr<GalleryInventoryStorage> _galleryInventoryStorage;
     engine::Ref<ApplicationSupport> _applicationSupport;
     engine::Ref<GalleryCameraActor> _galleryCamera;
+    engine::Ref<GalleryItemForSlotSneakers> _galleryItemForSlotSneakers;
 };
 
 VELMORA_COMPONENT(BootstrapInstaller);
