@@ -8,7 +8,7 @@
 namespace velmora {
 namespace {
 
-TEST(BackpackData, AStackIsNeverEmptyAndKeepsItsOwnList) {
+TEST(BackpackRecords, AStackIsNeverEmptyAndKeepsItsOwnList) {
     EXPECT_THROW(BackpackItemData(std::vector<BackpackItemPtr>{}), std::invalid_argument);
 
     std::vector<BackpackItemPtr> items{std::make_shared<UserSneakerData>(), std::make_shared<AvatarItemData>()};
@@ -20,7 +20,7 @@ TEST(BackpackData, AStackIsNeverEmptyAndKeepsItsOwnList) {
     EXPECT_THROW(stack.FirstItem()->Init().Forget(), engine::NotImplemented);
 }
 
-TEST(BackpackData, CategoriesAreEqualByEveryFieldAndSortByOrderAfterNone) {
+TEST(BackpackRecords, CategoriesAreEqualByEveryFieldAndSortByOrderAfterNone) {
     const AvatarItemCategoryData shoes{"c1", 3, "shoes", 2, "sneakers", "Shoes"};
     AvatarItemCategoryData same = shoes;
     EXPECT_TRUE(same == shoes && same.GetHashCode() == shoes.GetHashCode());
