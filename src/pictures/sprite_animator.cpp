@@ -32,7 +32,6 @@ engine::Task<> Loop(engine::Component& target, SpriteOwner owner, SpriteSequence
         const int delta = sequence->Frames[index].Timestamp - previousTimestamp;
         previousTimestamp += delta;
         index = (index + 1) % sequence->Frames.size();
-        // Every still picture in the room passes here in every frame, and a yield allocates nothing.
         if (delta <= 0)
             co_await engine::Yield(engine::Phase::Update, stop.Token());
         else
@@ -40,16 +39,25 @@ engine::Task<> Loop(engine::Component& target, SpriteOwner owner, SpriteSequence
     }
 }
 
+template <class Target>
+void Start(SpriteSequencePtr sequence, const engine::Ref<Target>& target) {
+    if (!sequence || !target)
+        return;
+    // A still is shown once: a loop over it would wake in every frame for every still in the room, and a room holds
+    // thousands of them.
+    if (sequence->Frames.size() == 1)
+        return SpriteOwner(target).SetSprite(sequence->Frames.front().Sprite);
+    Loop(*target, SpriteOwner(target), std::move(sequence)).Forget();
+}
+
 } // namespace
 
 void Play(SpriteSequencePtr sequence, const engine::Ref<engine::Image>& image) {
-    if (sequence && image)
-        Loop(*image, SpriteOwner(image), std::move(sequence)).Forget();
+    Start(std::move(sequence), image);
 }
 
 void Play(SpriteSequencePtr sequence, const engine::Ref<engine::SpriteRenderer>& spriteRenderer) {
-    if (sequence && spriteRenderer)
-        Loop(*spriteRenderer, SpriteOwner(spriteRenderer), std::move(sequence)).Forget();
+    Start(std::move(sequence), spriteRenderer);
 }
 
 void Stop(const engine::Ref<engine::Component>& target) {

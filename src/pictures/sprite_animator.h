@@ -12,8 +12,9 @@ class SpriteRenderer;
 /// Loops sprite sequences on images and sprite renderers, in game time.
 namespace velmora::SpriteAnimator {
 
-/// Shows the first frame inside the call, and goes on until it is stopped or the target is destroyed. An earlier loop
-/// on the same target keeps running: stop it first. Without a sequence or a target nothing happens.
+/// Shows the first frame inside the call, and goes on until it is stopped or the target is destroyed. A sequence of one
+/// frame is only shown. An earlier loop on the same target keeps running: stop it first. Without a sequence or a target
+/// nothing happens.
 void Play(SpriteSequencePtr sequence, const engine::Ref<engine::Image>& image);
 void Play(SpriteSequencePtr sequence, const engine::Ref<engine::SpriteRenderer>& spriteRenderer);
 

@@ -1,3 +1,4 @@
+#include "engine/async/task_state.h"
 #include "engine/render/sprite_renderer.h"
 #include "pictures/sprite_animator.h"
 #include "support/engine_test.h"
@@ -37,6 +38,14 @@ TEST_F(SpriteAnimatorTest, FollowsTheTimestampsUntilStopped) {
     EXPECT_EQ(Watch(4), "aaab");
     SpriteAnimator::Stop(Renderer);
     EXPECT_EQ(Watch(10), "bbbbbbbbbb");
+}
+
+TEST_F(SpriteAnimatorTest, AStillIsShownWithoutALoop) {
+    Sequence->Frames.resize(1);
+    const int suspended = engine::TaskState::SuspendedCount();
+    SpriteAnimator::Play(Sequence, Renderer);
+    EXPECT_EQ(Watch(3), "aaa");
+    EXPECT_EQ(engine::TaskState::SuspendedCount(), suspended);
 }
 
 TEST_F(SpriteAnimatorTest, ALoopEndsWithItsTarget) {
