@@ -98,16 +98,19 @@ TEST_F(RoomLoadTest, ItemsWithoutAContainerOrAFreeSlotLeaveTheRoomAndAreSaved) {
     const auto gallery = Fetch("mika");
     const auto orphan = CopyOfASneaker(*gallery, "orphan");
     orphan->ParentId = "gone";
+    const auto astray = CopyOfASneaker(*gallery, "astray");
+    ASSERT_FALSE(astray->ParentId.value_or("").empty());
+    astray->Position->Y += 40;
     Load(gallery);
     const auto picture = Room().GetSlotsForType(GalleryItemType::Picture).front()->Items().at(0);
     const auto rival = std::make_shared<GalleryItemApiDto>(*RecordOf(*gallery, picture->Id()));
     rival->ItemId = "rival";
-    gallery->Items->insert(gallery->Items->end(), {orphan, rival});
+    gallery->Items->insert(gallery->Items->end(), {orphan, astray, rival});
 
     Load(gallery);
-    EXPECT_EQ(Log.TakeErrors(""), 2);
+    EXPECT_EQ(Log.TakeErrors(""), 3);
     EXPECT_THAT(Controller().GetAllGalleryItemsId(),
-                testing::Each(testing::AllOf(testing::Ne("orphan"), testing::Ne("rival"))));
+                testing::Each(testing::AllOf(testing::Ne("orphan"), testing::Ne("astray"), testing::Ne("rival"))));
     EXPECT_EQ(Save()->Items->size(), gallery->Items->size());
 }
 
