@@ -62,6 +62,8 @@ private:
 class GalleryNicheDynamic final : public GalleryGridItemActor {
 public:
     EditableTargetType EditableType() const override { return EditableTargetType::NicheDynamic; }
+    /// Behind what hangs in it, also once it has been moved: the layer of wall objects would put it in front.
+    GallerySortingLayer SortingLayer() const override { return GallerySortingLayer::NicheDynamic; }
     void SetupSortingLayer(std::string_view, engine::Ref<IEditableTarget>) override {}
 };
 

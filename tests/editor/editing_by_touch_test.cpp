@@ -1,0 +1,104 @@
+#include "support/visit_test.h"
+
+#include <fmt/core.h>
+
+namespace velmora {
+namespace {
+
+/// Noor's salon, which holds one object of every kind, edited by a finger.
+class EditingByTouchTest : public VisitTest {
+protected:
+    struct Move {
+        std::string Id;
+        /// Where the finger takes hold, from the middle of the object; some of it is covered by what it holds.
+        Point Grip;
+        Point By;
+        /// How far the object has moved once the finger has lifted, when it is not put into `Into`.
+        Point Settles;
+        /// The container whose picture then holds the object's middle.
+        std::string Into;
+        /// A picture has no bounds of its own, so nothing frames it.
+        bool IsFramed = true;
+    };
+
+    void SetUp() override { Edit("noor"); }
+
+    /// The frames that are shown, by their rectangles.
+    std::vector<velmora_rect> Frames() {
+        std::vector<velmora_rect> frames;
+        for (const SeenObject& object : Objects())
+            if (object.Name == "EditorFrame")
+                frames.push_back(object.Rect);
+        return frames;
+    }
+    /// Whether a frame lies around the object's picture, give or take the margin that frames are drawn with.
+    bool IsFramed(const std::string& id) {
+        const velmora_rect item = FindItem(id).Rect;
+        return std::ranges::any_of(Frames(), [&](const velmora_rect& frame) {
+            return frame.x <= item.x + 2 && frame.y <= item.y + 2 && frame.x + frame.width >= item.x + item.width - 2 &&
+                   frame.y + frame.height >= item.y + item.height - 2;
+        });
+    }
+    /// The colour of a frame's stroke, just inside its left edge.
+    Rgba FrameColourAt(const velmora_rect& frame) { return PixelAt(Point{frame.x + 6, frame.y + frame.height / 2}); }
+    void Perform(const Move& move) {
+        const Point home = Middle(move.Id);
+        const Point from = FindItem(move.Id).Center() + move.Grip;
+        Hold(from);
+        MoveTo(from + move.By);
+        StepSeconds(0.3f);
+        Screenshot("editing-" + move.Id);
+        EXPECT_EQ(IsFramed(move.Id), move.IsFramed) << move.Id;
+        Release();
+        Settle();
+        const Point now = Middle(move.Id);
+        if (move.Into.empty()) {
+            EXPECT_NEAR(now.X - home.X, move.Settles.X, 3) << move.Id;
+            EXPECT_NEAR(now.Y - home.Y, move.Settles.Y, 3) << move.Id;
+        } else {
+            const velmora_rect into = FindItem(move.Into).Rect;
+            const Point middle = FindItem(move.Id).Center();
+            EXPECT_TRUE(middle.X > into.x && middle.X < into.x + into.width && middle.Y > into.y &&
+                        middle.Y < into.y + into.height)
+                << move.Id << " is not in " << move.Into;
+        }
+    }
+    /// Where the object's middle is in the room, in pixels: the camera may have moved.
+    Point Middle(const std::string& id) { return FindItem(id).Center() - FindItem("noor-speaker-walnut-1").Center(); }
+};
+
+TEST_F(EditingByTouchTest, EveryKindOfObjectIsPickedAndMovedToAFreePlace) {
+    const std::vector<Move> moves{
+        {"noor-court-lagoon-1", {}, {646, 236}, {}, "noor-sofa-teal-1"},
+        {"noor-books-dusk-1", {}, {0, -90}, {0, -100}},
+        {"noor-light-box-oak-1", {-60, -40}, {0, -40}, {0, -40}},
+        {"noor-bench-oak-1", {100, 0}, {-40, 0}, {-40, 0}},
+        {"noor-alcove-midnight-1", {196, -95}, {60, 0}, {60, 0}},
+        {"noor-lightning-tag-dusk-1", {}, {-30, 40}, {-30, 40}},
+        {"noor-loft-window-white-1", {0, 100}, {20, 0}, {20, 0}},
+        {"noor-sofa-teal-1", {0, 50}, {-30, 0}, {-30, 0}},
+        {"noor-dunes-dusk-1", {}, {-150, 200}, {}, "noor-landscape-frame-oak-1", false},
+        {"", {}, {40, 0}, {40, 0}},
+    };
+    const std::vector<Move> atTheEnd{
+        {"noor-arch-recess-blush-1", {0, 150}, {-50, 0}, {-50, 0}},
+        {"noor-court-saffron-1", {}, {-20, 20}, {-20, 0}},
+    };
+    const auto perform = [&](const std::vector<Move>& moves) {
+        for (const Move& move : moves) {
+            Perform(move);
+            EXPECT_THAT(Frames(), testing::IsEmpty()) << move.Id << " was not committed";
+        }
+    };
+    perform(moves);
+    // Along the floor, which holds nothing to pick.
+    Drag(Point{1000, 700}, Point{300, 700});
+    Settle();
+    const Rgba framed = PixelAt(FindItem("noor-pulse-neon-1"));
+    perform(atTheEnd);
+    // What hangs in the recess is still drawn in front of it.
+    EXPECT_EQ(PixelAt(FindItem("noor-pulse-neon-1")), framed);
+}
+
+} // namespace
+} // namespace velmora
