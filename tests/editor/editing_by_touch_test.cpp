@@ -1,3 +1,5 @@
+#include "engine/inject/scene_context.h"
+#include "room/gallery_controller.h"
 #include "support/visit_test.h"
 
 #include <fmt/core.h>
@@ -22,6 +24,15 @@ protected:
     };
 
     void SetUp() override { Edit("noor"); }
+
+    /// Counter-clockwise on the screen, in degrees.
+    static float TurnOf(const IEditableTarget& target) {
+        const engine::Quaternion turn = target.Rotation();
+        return glm::degrees(2 * std::atan2(turn.z, turn.w));
+    }
+    static IGalleryController& Room() {
+        return engine::SceneContext::Of("Gallery").GetContainer().Resolve<IGalleryController>();
+    }
 
     /// The frames that are shown, by their rectangles.
     std::vector<velmora_rect> Frames() {
@@ -98,6 +109,35 @@ TEST_F(EditingByTouchTest, EveryKindOfObjectIsPickedAndMovedToAFreePlace) {
     perform(atTheEnd);
     // What hangs in the recess is still drawn in front of it.
     EXPECT_EQ(PixelAt(FindItem("noor-pulse-neon-1")), framed);
+}
+
+TEST_F(EditingByTouchTest, TwoFingersTurnAndScaleAGraffitiAndStretchANicheButNothingElse) {
+    const auto graffiti = Room().Graffities().front();
+    const float scale = graffiti->Scale().x;
+    const float turn = TurnOf(*graffiti);
+    // Some of each gesture goes to telling it apart from the others.
+    Pinch(FindItem("noor-lightning-tag-dusk-1"), 1.5f, 0, [&] { Screenshot("editing-graffiti-spread"); });
+    Settle();
+    EXPECT_THAT(graffiti->Scale().x / scale, testing::AllOf(testing::Gt(1.25f), testing::Le(1.5f)));
+    Pinch(FindItem("noor-lightning-tag-dusk-1"), 1, 40, [&] { Screenshot("editing-graffiti-turned"); });
+    Settle();
+    EXPECT_THAT(std::remainder(TurnOf(*graffiti) - turn, 360.0f), testing::AllOf(testing::Gt(20), testing::Le(40)));
+    EXPECT_THAT(Frames(), testing::IsEmpty());
+
+    const float width = FindItem("noor-alcove-midnight-1").Rect.width;
+    Pinch(FindItem("noor-alcove-midnight-1").Center() + Point{196, -95}, 1.3f, 0,
+          [&] { Screenshot("editing-niche-stretched"); });
+    Settle();
+    EXPECT_GT(FindItem("noor-alcove-midnight-1").Rect.width, width + 60);
+    EXPECT_THAT(Frames(), testing::IsEmpty());
+
+    for (const char* id : {"noor-court-lagoon-1", "noor-sofa-teal-1", "noor-loft-window-white-1"}) {
+        const velmora_rect before = FindItem(id).Rect;
+        Pinch(FindItem(id), 1.5f, 30);
+        Settle();
+        const velmora_rect after = FindItem(id).Rect;
+        EXPECT_EQ(std::tie(after.width, after.height), std::tie(before.width, before.height)) << id;
+    }
 }
 
 } // namespace
