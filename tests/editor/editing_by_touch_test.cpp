@@ -1,3 +1,4 @@
+#include "editor/gallery_editor.h"
 #include "engine/inject/scene_context.h"
 #include "room/gallery_controller.h"
 #include "support/visit_test.h"
@@ -138,6 +139,69 @@ TEST_F(EditingByTouchTest, TwoFingersTurnAndScaleAGraffitiAndStretchANicheButNot
         const velmora_rect after = FindItem(id).Rect;
         EXPECT_EQ(std::tie(after.width, after.height), std::tie(before.width, before.height)) << id;
     }
+}
+
+TEST_F(EditingByTouchTest, OverlapsStayPendingInRedUntilSwitchingOffPutsEverythingBack) {
+    const std::vector<std::string> ids{"noor-light-box-oak-2",   "noor-runner-gilded-1",      "noor-sofa-teal-1",
+                                       "noor-alcove-midnight-1", "noor-lightning-tag-dusk-1", "noor-court-sorbet-1"};
+    std::map<std::string, Point> home;
+    for (const std::string& id : ids)
+        home[id] = Middle(id);
+    const auto move = [&](const std::string& id, Point grip, const Place& to) {
+        const Point from = FindItem(id).Center() + grip;
+        Hold(from);
+        MoveTo(std::holds_alternative<Point>(to.Where) ? Place(from + std::get<Point>(to.Where)) : to);
+        StepSeconds(0.6f);
+    };
+    const auto isRed = [&](const std::string& id) {
+        const velmora_rect item = FindItem(id).Rect;
+        return std::ranges::any_of(Frames(), [&](const velmora_rect& frame) {
+            const Rgba stroke = FrameColourAt(frame);
+            return std::abs(frame.x + frame.width / 2 - (item.x + item.width / 2)) < 12 &&
+                   std::abs(frame.width - item.width) < 30 && stroke[0] > stroke[1] + 60 && stroke[0] > stroke[2] + 60;
+        });
+    };
+
+    // A wall shelf over the window: both are framed in red.
+    move("noor-light-box-oak-2", {-60, -40}, Point{500, 60});
+    Screenshot("editing-overlap");
+    Release();
+    Settle();
+    EXPECT_TRUE(isRed("noor-light-box-oak-2"));
+    EXPECT_TRUE(isRed("noor-loft-window-white-1"));
+
+    // Moving a floor object elsewhere checks the shelf by its own rules, which include windows: it stays pending.
+    move("noor-sofa-teal-1", {0, 50}, Point{-30, 0});
+    Release();
+    Settle();
+    EXPECT_TRUE(isRed("noor-light-box-oak-2"));
+    EXPECT_NEAR(Middle("noor-sofa-teal-1").X - home["noor-sofa-teal-1"].X, -30, 3);
+
+    // While that is pending, removals are pending too.
+    move("noor-alcove-midnight-1", {196, -95}, "BackpackDrop");
+    Screenshot("editing-over-the-backpack");
+    Release();
+    for (const char* id : {"noor-court-sorbet-1", "noor-lightning-tag-dusk-1"}) {
+        move(id, {}, "BackpackDrop");
+        Release();
+    }
+    Settle();
+    EXPECT_TRUE(Room().Niches().empty());
+    EXPECT_TRUE(Room().Graffities().empty());
+    EXPECT_TRUE(isRed("noor-light-box-oak-2"));
+
+    // As leaving the editor does.
+    engine::SceneContext::Of("Gallery").GetContainer().Resolve<IGalleryEditorController>().DisableEditing();
+    Settle();
+    Screenshot("editing-reverted");
+    EXPECT_THAT(Frames(), testing::IsEmpty());
+    for (const std::string& id : ids) {
+        EXPECT_NEAR(Middle(id).X, home[id].X, 1) << id;
+        EXPECT_NEAR(Middle(id).Y, home[id].Y, 1) << id;
+    }
+    EXPECT_EQ(Room().Niches().size(), 1);
+    EXPECT_EQ(Room().Graffities().size(), 1);
+    EXPECT_TRUE(Room().Items().empty()) << "an item was left lifted";
 }
 
 } // namespace
