@@ -17,7 +17,7 @@ test::TestBackend& VisitTest::Backend() {
     engine::Json seed = engine::Json::Parse(engine::ReadTextFile(test::DemoFolder() / "seed.json"));
     auto& items = seed.Find("players")->Items().front().Find("galleries")->Items().front().Find("items")->Items();
     std::erase_if(items, [&](const engine::Json& item) {
-        return !kept.contains(item["itemId"].AsText()) &&
+        return !_isWholeRoom && !kept.contains(item["itemId"].AsText()) &&
                !(item["parentId"].IsText() && kept.contains(item["parentId"].AsText()));
     });
     items.insert(items.end(), _extraRecords.begin(), _extraRecords.end());

@@ -22,6 +22,8 @@ protected:
     test::TestBackend& Backend();
     /// Before that: adds a record, in the seed's form, to `mika`'s gallery.
     void AddRecord(const std::string& json) { _extraRecords.push_back(engine::Json::Parse(json)); }
+    /// Before that: leaves `mika`'s room as the demo furnishes it, with a thing of every kind.
+    void KeepWholeRoom() { _isWholeRoom = true; }
 
     void Request(VisitMode mode, const std::string& owner = "mika");
     void Preview(const std::string& owner = "mika");
@@ -41,6 +43,7 @@ protected:
 
 private:
     std::vector<engine::Json> _extraRecords;
+    bool _isWholeRoom = false;
     TemporaryFolder _seed;
     std::optional<test::TestBackend> _backend;
     size_t _told = 0;
