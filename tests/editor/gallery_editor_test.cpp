@@ -25,6 +25,23 @@ protected:
         Settle();
     }
     float ViewLeft() { return Camera().ScreenLeftWorldPointX(); }
+    /// Picks up what is there, and puts it down at rest. A quick drag would pan the room instead.
+    void Carry(const Place& from, const Place& to) {
+        Hold(from);
+        MoveTo(to);
+        StepSeconds(0.25f);
+        Release();
+        Settle();
+    }
+
+    /// A removal that may yet be reverted parks the object out of sight.
+    bool IsInView(const std::string& id) {
+        if (!HasItem(id))
+            return false;
+        const Point centre = FindItem(id).Center();
+        const sandbox::Screen& screen = Phone().CurrentScreen();
+        return centre.X >= 0 && centre.Y >= 0 && centre.X < screen.Width && centre.Y < screen.Height;
+    }
 
     static Point Corner(const SeenObject& object) { return {object.Rect.x, object.Rect.y}; }
     static Point At(const SeenObject& object, Point share) {
@@ -83,6 +100,101 @@ TEST_F(GalleryEditorTest, EveryKindIsPickedByTouchAndStaysUnderTheFinger) {
         EXPECT_FALSE(Editor().IsEditOrHasCollisions());
         EXPECT_TRUE(IsShown("EditorBack"));
     }
+}
+
+TEST_F(GalleryEditorTest, AnOverlapStaysPendingInRedUntilAMoveClearsIt) {
+    constexpr const char* kSofa = "mika-sofa-terracotta-1";
+    Edit();
+    const SeenObject sofa = FindItem(kSofa);
+    Hold(sofa);
+    MoveTo(sofa.Center() + Point{420, 0});
+    StepSeconds(0.3f);
+    Screenshot("editor-overlapping");
+    Release();
+    Settle();
+    EXPECT_TRUE(Editor().HasCollisions());
+    EXPECT_FALSE(IsShown("EditorBack"));
+    Screenshot("editor-collisions-pending");
+
+    // The sofa is picked again, though the sideboard is drawn over it.
+    Carry(sofa.Center() + Point{420, 0}, sofa);
+    EXPECT_FALSE(Editor().IsEditOrHasCollisions());
+    EXPECT_TRUE(IsShown("EditorBack"));
+    EXPECT_NEAR(FindItem(kSofa).Center().X, sofa.Center().X, 2);
+}
+
+TEST_F(GalleryEditorTest, SwitchingEditingOffRevertsWhatStillOverlaps) {
+    constexpr const char* kSofa = "mika-sofa-terracotta-1";
+    Edit();
+    const SeenObject sofa = FindItem(kSofa);
+    MoveItem(kClock, {-150, 0});
+    const SeenObject clock = FindItem(kClock);
+    Carry(sofa, sofa.Center() + Point{420, 0});
+    ASSERT_TRUE(Editor().HasCollisions());
+
+    // The HUD offers no way out while something overlaps; a request of the host would lead here.
+    Editor().DisableEditing();
+    Settle();
+    EXPECT_NEAR(FindItem(kSofa).Center().X, sofa.Center().X, 2);
+    EXPECT_NEAR(FindItem(kClock).Center().X, clock.Center().X, 2);
+}
+
+TEST_F(GalleryEditorTest, TheRoomScrollsWhileTheObjectIsHeldAtAnEdgeOfTheScreen) {
+    KeepWholeRoom();
+    Edit();
+    Centre(kClock);
+    const SeenObject clock = FindItem(kClock);
+    Hold(clock);
+    const float start = ViewLeft();
+
+    const Point nearTheEdge{static_cast<float>(Phone().CurrentScreen().Width) - 20, clock.Center().Y};
+    MoveTo(nearTheEdge);
+    StepSeconds(1);
+    Screenshot("editor-scrolling");
+    EXPECT_GT(ViewLeft(), start + 1);
+    EXPECT_NEAR(FindItem(kClock).Center().X, nearTheEdge.X, 3);
+
+    MoveTo(clock.Center());
+    StepSeconds(1);
+    const float rested = ViewLeft();
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(ViewLeft(), rested);
+    EXPECT_NEAR(FindItem(kClock).Center().X, clock.Center().X, 3);
+
+    MoveTo({20, clock.Center().Y});
+    StepSeconds(0.5f);
+    EXPECT_LT(ViewLeft(), rested - 0.5f);
+    Release();
+}
+
+TEST_F(GalleryEditorTest, ADropOnTheBackpackRemovesTheObjectOrElseLeavesItToARevert) {
+    Edit();
+    const SeenObject clock = FindItem(kClock);
+    Hold(clock);
+    MoveTo("BackpackDrop");
+    StepSeconds(0.6f);
+    Screenshot("editor-over-the-backpack");
+    Release();
+    Settle();
+    EXPECT_FALSE(HasItem(kClock));
+    EXPECT_FALSE(Editor().IsEditOrHasCollisions());
+    EXPECT_TRUE(IsShown("EditorBack"));
+
+    const SeenObject sofa = FindItem("mika-sofa-terracotta-1");
+    Carry(sofa, sofa.Center() + Point{420, 0});
+    ASSERT_TRUE(Editor().HasCollisions());
+    Hold(FindItem(kSneaker));
+    MoveTo("BackpackDrop");
+    StepSeconds(0.6f);
+    Release();
+    Settle();
+    EXPECT_FALSE(IsInView(kSneaker));
+    EXPECT_TRUE(Editor().HasCollisions());
+
+    Editor().DisableEditing();
+    Settle();
+    EXPECT_TRUE(IsInView(kSneaker));
+    EXPECT_FALSE(HasItem(kClock));
 }
 
 } // namespace
