@@ -166,8 +166,9 @@ void GalleryEditorController::OnItemLoaded(engine::Ref<IGalleryItem> item, Galle
     if (handling != Handling::SlotItem && handling != Handling::Object)
         ThrowUnsupported(item->ItemType());
     if (!_isEditorModeEnabled) {
-        // Too late to be checked, or moved out of the way.
-        ContextFor(item)->RemoveTarget(item);
+        // Too late to be checked, or moved out of the way. A kind that cannot be edited is on no list of the editor's.
+        if (IEditingContext* const context = ContextFor(item))
+            context->RemoveTarget(item);
         return ObjectRemoved(item);
     }
     if (_activeContext) {

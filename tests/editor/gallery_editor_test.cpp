@@ -1,6 +1,11 @@
 #include "editor/gallery_editor.h"
 #include "engine/inject/scene_context.h"
+#include "model/backend_backpack_items.h"
+#include "model/gallery_backend_repository.h"
+#include "pictures/sprite_sequence.h"
 #include "room/camera/gallery_camera_controller.h"
+#include "room/gallery_controller.h"
+#include "room/items/gallery_item_base.h"
 #include "support/visit_test.h"
 
 namespace velmora {
@@ -41,6 +46,39 @@ protected:
         const Point centre = FindItem(id).Center();
         const sandbox::Screen& screen = Phone().CurrentScreen();
         return centre.X >= 0 && centre.Y >= 0 && centre.X < screen.Width && centre.Y < screen.Height;
+    }
+
+    /// An item of the backpack that looks like one in the room. An empty `url` stands for that item's picture.
+    static BackpackItemPtr LikeItem(const std::string& id, const std::string& newId, GalleryItemType type,
+                                    std::string url = {}) {
+        const GalleryItemList items = Resolve<IGalleryController>().GetAllGalleryItems();
+        const auto found = std::ranges::find_if(items, [&](const auto& item) { return item && item->Id() == id; });
+        EXPECT_NE(found, items.end()) << id;
+        const auto model = found->template As<GalleryItemBase>();
+        auto variant = std::make_shared<AvatarItemVariantData>();
+        variant->Values.GallerySpriteLink = url.empty() ? model->SpriteSequence()->URL : url;
+        auto item = std::make_shared<AvatarItemData>();
+        item->Values.Id = newId;
+        item->Values.TemplateId = model->TemplateId();
+        item->Values.CategoryId = model->CategoryId();
+        item->Values.Type = type;
+        item->Values.Variant = variant;
+        item->Values.GalleryItemProperties = std::make_shared<GalleryItemConfigurationDto>(*model->Properties());
+        item->Values.GalleryItemProperties->Type = type;
+        return item;
+    }
+    static engine::Ref<IGalleryItem> ItemOfRoom(const std::string& id) {
+        for (const engine::Ref<IGalleryItem>& item : Resolve<IGalleryController>().GetAllGalleryItems())
+            if (item && item->Id() == id)
+                return item;
+        return nullptr;
+    }
+    /// The free place on the sofa's seat, left of the sneaker.
+    Point FreePlaceOnTheSofa() { return At(FindItem("mika-sofa-terracotta-1"), {0.4f, 0.45f}); }
+    void ExpectIdle() {
+        EXPECT_EQ(Editor().Mode(), GestureMode::Idle);
+        EXPECT_FALSE(Editor().IsEditOrHasCollisions());
+        WaitUntilShown("EditorBack");
     }
 
     static Point Corner(const SeenObject& object) { return {object.Rect.x, object.Rect.y}; }
@@ -195,6 +233,129 @@ TEST_F(GalleryEditorTest, ADropOnTheBackpackRemovesTheObjectOrElseLeavesItToARev
     Settle();
     EXPECT_TRUE(IsInView(kSneaker));
     EXPECT_FALSE(HasItem(kClock));
+}
+
+TEST_F(GalleryEditorTest, ATappedSlotTakesOnlyWhatItsMaskAllowsAndIsForgottenWithoutAChoice) {
+    Edit();
+    int ends = 0;
+    Editor().EndItemEditingEvent.Add(this, [&] { ++ends; });
+
+    // A picture does not go on a sofa: the player is asked for another place, which a pan does not give.
+    Tap(FreePlaceOnTheSofa());
+    WaitUntilShown("BackpackClose");
+    Editor().PlaceItemFromBackpack(LikeItem(kSneaker, "new-picture", GalleryItemType::Picture));
+    Settle();
+    EXPECT_EQ(Editor().Mode(), GestureMode::Tap);
+    const float view = Camera().ScreenLeftWorldPointX();
+    Drag({640, 150}, {340, 150});
+    Settle();
+    EXPECT_NE(Camera().ScreenLeftWorldPointX(), view);
+    EXPECT_EQ(Editor().Mode(), GestureMode::Tap);
+    Editor().SelectPlaceForObjectCanceled();
+    EXPECT_EQ(ends, 1);
+    ExpectIdle();
+    EXPECT_FALSE(HasItem("new-picture"));
+    Camera().TeleportToGalleryPoint(view);
+    Settle();
+
+    // Closing the backpack forgets the slot, so the next choice waits for a tap of its own.
+    Tap(FreePlaceOnTheSofa());
+    Tap("BackpackClose");
+    ExpectIdle();
+    Editor().PlaceItemFromBackpack(LikeItem(kSneaker, "new-sneaker", GalleryItemType::Sneakers));
+    Settle();
+    EXPECT_EQ(Editor().Mode(), GestureMode::Tap);
+    EXPECT_FALSE(HasItem("new-sneaker"));
+    Tap(FreePlaceOnTheSofa());
+    StepUntil([&] { return HasItem("new-sneaker"); });
+    ExpectIdle();
+    EXPECT_TRUE(IsInView("new-sneaker"));
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(GalleryEditorTest, ANewPictureTakesThePlaceOfTheOldAndIsDrawnAsALoadedOneIs) {
+    constexpr const char* kOld = "mika-arches-sunrise-1";
+    KeepWholeRoom();
+    Edit();
+    Centre(kOld);
+    const engine::Ref<IGalleryItem> old = ItemOfRoom(kOld);
+    const GallerySortingLayer layer = old->SortingLayer();
+    const int order = old->SortingOrder();
+
+    Tap(FindItem(kOld));
+    WaitUntilShown("BackpackClose");
+    Editor().PlaceItemFromBackpack(LikeItem(kOld, "new-picture", GalleryItemType::Picture));
+    StepUntil([&] { return HasItem("new-picture"); });
+    ExpectIdle();
+    Screenshot("editor-new-picture");
+    EXPECT_TRUE(IsInView("new-picture"));
+    EXPECT_FALSE(HasItem(kOld));
+    const engine::Ref<IGalleryItem> created = ItemOfRoom("new-picture");
+    EXPECT_EQ(created->SortingLayer(), layer);
+    EXPECT_EQ(created->SortingOrder(), order);
+}
+
+TEST_F(GalleryEditorTest, AFailedPictureClosesThePlacement) {
+    Edit();
+    int ends = 0;
+    Editor().EndItemEditingEvent.Add(this, [&] { ++ends; });
+    Editor().PlaceItemFromBackpack(
+        LikeItem(kSneaker, "new-sneaker", GalleryItemType::Sneakers, Backend().PictureUrl("missing.png")));
+    Settle();
+    Tap(FreePlaceOnTheSofa());
+    StepUntil([&] { return ends > 0; });
+    ExpectIdle();
+    EXPECT_FALSE(HasItem("new-sneaker"));
+    EXPECT_GE(Log.TakeErrors("new-sneaker"), 1);
+
+    // The lock is free again: the sofa can be moved.
+    MoveItem("mika-sofa-terracotta-1", {-60, 0});
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_F(GalleryEditorTest, AContainerTakesTheChangesOfItsItemsAlongIntoTheBackpack) {
+    // It stands clear of the sofa, which would be picked first.
+    constexpr const char* kMoved = "mika-knit-sorbet-1";
+    Edit();
+    const SeenObject sofa = FindItem("mika-sofa-terracotta-1");
+    Carry(sofa, sofa.Center() + Point{420, 0});
+    ASSERT_TRUE(Editor().HasCollisions());
+    const Point inTheSofa = FreePlaceOnTheSofa();
+    Carry(FindItem(kMoved), inTheSofa);
+    ASSERT_TRUE(Editor().HasCollisions());
+    ASSERT_NEAR(FindItem(kMoved).Center().X, inTheSofa.X, 30);
+
+    Hold(sofa.Center() + Point{420, 30});
+    MoveTo("BackpackDrop");
+    StepSeconds(0.6f);
+    Release();
+    Settle();
+    EXPECT_FALSE(Editor().IsEditOrHasCollisions());
+    EXPECT_FALSE(HasItem(kMoved));
+    Editor().DisableEditing();
+    Settle();
+    EXPECT_FALSE(HasItem(kMoved));
+    EXPECT_FALSE(HasItem("mika-sofa-terracotta-1"));
+}
+
+TEST_F(GalleryEditorTest, ALoadStartsWithEditingOffAndNothingPending) {
+    Edit();
+    const SeenObject sofa = FindItem("mika-sofa-terracotta-1");
+    Carry(sofa, sofa.Center() + Point{420, 0});
+    ASSERT_TRUE(Editor().HasCollisions());
+
+    Preview();
+    EXPECT_FALSE(Editor().IsEditOrHasCollisions());
+    EXPECT_FALSE(Editor().HasCollisions());
+    EXPECT_FALSE(Editor().EditableTarget());
+    EXPECT_NEAR(FindItem("mika-sofa-terracotta-1").Center().X, sofa.Center().X, 2);
+    Hold(FindItem(kClock));
+    EXPECT_FALSE(Editor().EditableTarget());
+    Release();
+
+    Edit();
+    Carry(sofa, sofa.Center() + Point{420, 0});
+    EXPECT_TRUE(Editor().HasCollisions());
 }
 
 } // namespace
