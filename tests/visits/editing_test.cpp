@@ -110,5 +110,28 @@ TEST_F(EditVisitTest, ALateAnswerAboutUnseenItemsDoesNotBringTheHudBack) {
     WaitUntilShown("EditorBack");
 }
 
+TEST_F(EditVisitTest, AVisitLeftWithEditingOnDoesNotBlindTheNextEditToOverlaps) {
+    const auto expectOverlap = [&] {
+        const SeenObject sideboard = FindItem("mika-sideboard-walnut-1");
+        Hold(sideboard);
+        MoveTo(sideboard.Center() + Point{-400, 0});
+        Release();
+        Settle();
+        EXPECT_TRUE(IsShown("BackpackDrop")) << "the sideboard stands in the sofa";
+        EXPECT_FALSE(IsShown("EditorBack"));
+    };
+    Edit();
+    MoveItem(kClock, {-150, 0});
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+    Edit();
+    expectOverlap();
+    Screenshot("visit-overlap");
+    Preview();
+    Edit();
+    expectOverlap();
+}
+
 } // namespace
 } // namespace velmora
