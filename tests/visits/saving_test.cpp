@@ -137,8 +137,12 @@ TEST_F(SaveVisitTest, RecordsThatNeverReachedTheRoomAreSavedAsTheyCame) {
 }
 
 TEST_F(SaveVisitTest, AFailedUploadOrUpdateShowsTheErrorAndChangesNothing) {
+    std::optional<Point> home;
     for (const char* failing : {"images/upload", "PUT gallery-instances"}) {
         Edit();
+        if (!home)
+            home = ClockFromSofa();
+        EXPECT_TRUE(IsNear(ClockFromSofa(), *home)) << "the room of a failed save came back";
         const std::string before = Backend().Stored("gallery", kGallery);
         MoveItem(kClock, {-150, 0});
         ChooseToSave();
