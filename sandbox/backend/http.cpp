@@ -95,6 +95,18 @@ thread_local Connection* currentConnection = nullptr;
 
 void Send(Response response, httplib::Response& to) {
     to.status = response.Status;
+    if (response.Stream) {
+        to.set_header("Cache-Control", "no-store");
+        to.set_chunked_content_provider(
+            response.ContentType, [stream = std::move(response.Stream)](size_t, httplib::DataSink& sink) {
+                bool open = true;
+                stream([&](std::string_view data) { return open = open && sink.write(data.data(), data.size()); });
+                if (open)
+                    sink.done();
+                return open;
+            });
+        return;
+    }
     if (response.Delivered == Response::Delivery::Dropped)
         currentConnection->HangUp();
     const bool cut = response.Delivered == Response::Delivery::Cut;

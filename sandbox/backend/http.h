@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora::sandbox {
@@ -42,10 +43,16 @@ struct Response {
         Dropped,
     };
 
+    /// Sends one piece of an endless body; false once the connection is gone.
+    using Writer = std::function<bool(std::string_view)>;
+
     int Status = 200;
     std::string Body;
     std::string ContentType = "application/json";
     Delivery Delivered = Delivery::Whole;
+    /// When set, the body is what this writes, in chunks as it goes, until it returns. It runs on the connection's
+    /// thread after the route has returned.
+    std::function<void(const Writer&)> Stream;
 };
 
 /// Thrown by a route to answer with a status and a reason.

@@ -9,7 +9,7 @@ Server::Server(const ServerOptions& options) : _http(options.Port, options.KeepA
     create_directories(options.DataFolder);
     _site = std::make_unique<Site>(Url(), options.DataFolder, options.SeedFolder);
     SeedOnce(*_site);
-    for (const auto mount : {MountGalleries, MountCatalogue, MountPlayers, MountMedia, MountChannels})
+    for (const auto mount : {MountGalleries, MountCatalogue, MountPlayers, MountMedia, MountChannels, MountChat})
         mount(*_site);
 
     const Handler answer = [this](const Request& request) { return _site->Routes.Answer(request); };
@@ -18,7 +18,10 @@ Server::Server(const ServerOptions& options) : _http(options.Port, options.KeepA
     });
 }
 
-Server::~Server() = default;
+Server::~Server() {
+    // Before the connections are closed and waited for: the chat's streams wait for this signal.
+    _site->ChatEvents.Close();
+}
 
 int Server::Port() const {
     return _http.Port();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "change_signal.h"
 #include "credentials.h"
 #include "database.h"
 #include "records.h"
@@ -33,6 +34,8 @@ struct Site {
     Records Store;
     Credentials Keys;
     Router Routes;
+    /// Raised by every new chat event.
+    ChangeSignal ChatEvents;
 };
 
 void MountGalleries(Site& site);
@@ -42,5 +45,12 @@ void MountPlayers(Site& site);
 void MountMedia(Site& site);
 /// Makes chat channels and hands out their tokens. Owns the tables `channels` and `channel_members`.
 void MountChannels(Site& site);
+/// The chat service below "chat/": its users are the players, its channels and members those of `MountChannels`.
+void MountChat(Site& site);
+
+/// Stores an event of the channel for the streams of its watchers. Inside the transaction of the change.
+void AddChatEvent(Site& site, const std::string& channel, const std::string& type, const Json& data);
+/// A player as the chat shows them.
+Json ChatUserOf(const Site& site, const std::string& userId);
 
 } // namespace velmora::sandbox
