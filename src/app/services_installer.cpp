@@ -7,6 +7,7 @@
 #include "bridge/gallery_scene_state_controller.h"
 #include "bridge/haptic_service.h"
 #include "bridge/host_bridge_service.h"
+#include "chat/client/http_chat_client_factory.h"
 #include "core/global_event_service.h"
 #include "core/panel_lock.h"
 #include "core/platform/lock_rotation_service.h"
@@ -60,6 +61,9 @@ public:
         container.Bind<IGalleryBackendRepository>().To<GalleryBackendRepository>();
         container.Bind<IBackpackConverter>().To<BackpackConverter>();
         container.Bind<IBackpackStorage>().To<BackpackStorage>();
+
+        // The chat service, at the address that the host configured.
+        container.Bind<IChatClientFactory>().To<HttpChatClientFactory>();
     }
 
     void Describe(engine::Fields& f) override {
