@@ -1,7 +1,9 @@
 #include "backend/dto_repository.h"
 #include "backend/record_data.h"
 #include "backend/rest_service.h"
+#include "chat/client/chat_client.h"
 #include "engine/inject/scene_context.h"
+#include "engine/net/http_message.h"
 #include "support/demo_folder.h"
 #include "support/module_test.h"
 #include "support/test_backend.h"
@@ -42,6 +44,20 @@ TEST_F(BackendWiringTest, TheHostsTokenOpensEveryRoadToTheBackend) {
     EXPECT_EQ(Await(Resolve<GalleryInstancesData>().GetDto())->Instances.at(0)->OwnerId, "mika");
     EXPECT_EQ(Await(engine::LoadAsset<PlayerData>("config/data/player")->GetDto())->Id, "mika");
     EXPECT_FALSE(Log.Contains(Backend.Token("mika")));
+}
+
+TEST_F(BackendWiringTest, ChatClientsSpeakToTheConfiguredChatAddress) {
+    ChatUrl = Backend.ChatUrl();
+    StartAs("mika");
+    const auto client = Resolve<IChatClientFactory>().CreateClient();
+    try {
+        Await(client->ConnectUserAsync({Backend.ChatKey(), "mika", "not a channel token"}));
+        FAIL() << "The service took a forged token";
+    } catch (const engine::HttpError& error) {
+        EXPECT_EQ(error.Response().Status, 401);
+    }
+    EXPECT_EQ(Backend.Count("POST /chat/connect"), 1);
+    EXPECT_FALSE(Log.Contains(Backend.ChatKey()));
 }
 
 TEST_F(BackendWiringTest, NothingOutlivesAModuleDestroyedInMidRequest) {
