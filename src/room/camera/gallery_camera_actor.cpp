@@ -146,6 +146,8 @@ void GalleryCameraActor::MoveToGalleryPoint(float worldPointX, float duration) {
     _teleportTween.Kill();
     _teleportTween =
         engine::TweenPositionX(CameraTransform(), OverlapCompensation(worldPointX), duration).OnUpdate([this] {
+            // It may start from past the room's end, where the HUD waits for the camera to leave.
+            CheckEndOfDrag();
             RaiseDrag();
         });
 }
