@@ -10,6 +10,7 @@
 #include "screens/hud/preview_panel.h"
 #include "screens/hud/progress_bar_panel.h"
 #include "screens/hud/snapshot_panel.h"
+#include "visit/sharing_controller.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ public:
         container.Bind<IGallerySnapshotPanelController>().To<GallerySnapshotPanelController>();
         container.Bind<IGalleryErrorWindowController>().To<GalleryErrorWindowController>();
         container.Bind<IDebugController>().To<DebugController>();
+        container.Bind<ISharingController>().To<SharingController>().Eager();
     }
 };
 
@@ -44,6 +46,7 @@ public:
         container.Bind<IGalleryAddWallPanelActor>().FromInstance(_galleryAddWallPanelActor);
         container.Bind<IGallerySnapshotPanelView>().FromInstance(_gallerySnapshotPanelView);
         container.Bind<IGalleryErrorWindowView>().FromInstance(_galleryErrorWindow);
+        container.Bind<ISharingWindowView>().FromInstance(_sharingWindowView);
     }
 
     void Describe(engine::Fields& f) override {
@@ -57,6 +60,7 @@ public:
         f("_galleryAddWallPanelActor", _galleryAddWallPanelActor);
         f("_gallerySnapshotPanelView", _gallerySnapshotPanelView);
         f("_galleryErrorWindow", _galleryErrorWindow);
+        f("_sharingWindowView", _sharingWindowView);
     }
 
 private:
@@ -70,6 +74,7 @@ private:
     engine::Ref<GalleryAddWallPanelActor> _galleryAddWallPanelActor;
     engine::Ref<GallerySnapshotPanelView> _gallerySnapshotPanelView;
     engine::Ref<GalleryErrorWindowView> _galleryErrorWindow;
+    engine::Ref<SharingWindowView> _sharingWindowView;
 };
 
 VELMORA_COMPONENT(GalleryUIInstaller);

@@ -4,6 +4,9 @@
 #include "data/backpack/backpack_storage.h"
 #include "editor/gallery_editor.h"
 #include "engine/async/when.h"
+#include "engine/base/errors.h"
+#include "engine/log/log.h"
+#include "model/gallery_backend_repository.h"
 #include "room/gallery_item_info_controller.h"
 #include "room/gallery_scene_controller.h"
 #include "screens/hud/add_wall_panel.h"
@@ -12,6 +15,7 @@
 #include "ui/dialogs/closable_confirmation_popup.h"
 #include "ui/dialogs/confirmation_popup.h"
 #include "visit/room_contents.h"
+#include "visit/sharing_controller.h"
 
 namespace velmora {
 
@@ -21,11 +25,12 @@ GalleryEditorState::GalleryEditorState(
     IBackpackStorage& backpackStorage, IGalleryProgressBarPanelController& progressBar,
     IGalleryAddWallPanelController& addWallPanel, IConfirmationPopupController& addWallPopup,
     IClosableConfirmationPopupController& exitPopup, IGalleryItemInfoWindowController& cardWindow,
-    IFlutterEventsService& analytics, IDebugController&)
+    IFlutterEventsService& analytics, ISharingController& sharingController, IGalleryBackendRepository& repository,
+    IDebugController&)
     : RoomState(services, owner), _galleryController(galleryController), _editor(editor), _itemTaps(itemTaps),
       _backpackStorage(backpackStorage), _progressBar(progressBar), _addWallPanel(addWallPanel),
-      _addWallPopup(addWallPopup), _exitPopup(exitPopup), _analytics(analytics),
-      _panel(CreateControllerCommand().Execute<IGalleryEditorPanelController>(this)),
+      _addWallPopup(addWallPopup), _exitPopup(exitPopup), _analytics(analytics), _sharingController(sharingController),
+      _repository(repository), _panel(CreateControllerCommand().Execute<IGalleryEditorPanelController>(this)),
       _hints(services, *this, LayoutActor(), storage, analytics),
       _card(cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(),
             [&backpackStorage](std::string id, engine::CancellationToken token) {
@@ -41,6 +46,7 @@ engine::Task<> GalleryEditorState::Enter(engine::CancellationToken token) {
     Listen(_itemTaps.ItemClickedEvent, &GalleryEditorState::OnGalleryItemClicked);
     Listen(_panel.GoBackEvent, &GalleryEditorState::OnGoBack);
     Listen(_panel.GuidesEvent, &GalleryEditorState::OnGuides);
+    Listen(_panel.SharingEvent, &GalleryEditorState::OnSharing);
     Listen(_panel.InventoryEvent, &GalleryEditorState::OnInventory);
     Listen(_editor.StartItemEditingEvent, &GalleryEditorState::OnStartItemEditing);
     Listen(_editor.SelectItemEvent, &GalleryEditorState::OnSelectObjectForPlace);
@@ -139,6 +145,33 @@ engine::Task<> GalleryEditorState::OnAddWall() {
         _analytics.CustomizeGalleryAddspaceCanceled();
     else if (answer->Value == ConfirmationPopupResultType::Confirmed)
         _analytics.CustomizeGalleryAddspacePurchased();
+}
+
+engine::Task<> GalleryEditorState::OnSharing() {
+    _analytics.CustomizeGalleryShareSmBtnClicked();
+    co_await ShowLoadingOverlay(DisposeToken());
+    _sharingNeeded = true;
+    _sharingController.Opened.AddUnique(this, &GalleryEditorState::OnSharingControllerOpened);
+    _sharingController.OpenPopUpAsync(None::Value, LayoutActor().ForegroundLayer(), DisposeToken()).Forget();
+}
+
+engine::Task<> GalleryEditorState::OnSharingControllerOpened() {
+    if (!std::exchange(_sharingNeeded, false))
+        co_return;
+    _sharingController.Opened.Remove(this, &GalleryEditorState::OnSharingControllerOpened);
+    // A visit whose owner could not be fetched is shared without a name.
+    const std::shared_ptr<PlayerDto> owner = _repository.Player();
+    const engine::CancellationToken stay = StayToken();
+    try {
+        co_await _sharingController.Share(owner ? owner->ShortName : std::string(), DisposeToken());
+    } catch (const engine::OperationCanceled&) {
+        throw;
+    } catch (...) {
+        engine::LogCurrentException();
+    }
+    // However the share went, the player gets the editor back; a state that has taken over meanwhile owns the overlay.
+    if (!stay.IsCanceled())
+        co_await HideLoadingOverlay(DisposeToken());
 }
 
 void GalleryEditorState::OnAddWallShowed() {

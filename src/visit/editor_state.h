@@ -14,12 +14,14 @@ class IClosableConfirmationPopupController;
 class IConfirmationPopupController;
 class IDebugController;
 class IGalleryAddWallPanelController;
+class IGalleryBackendRepository;
 class IGalleryController;
 class IGalleryEditorController;
 class IGalleryEditorPanelController;
 class IGalleryItemInfoController;
 class IGalleryProgressBarPanelController;
 class IGallerySceneController;
+class ISharingController;
 
 /// The player's own gallery, open for editing and with nothing in hand. It starts afresh after every drag and every
 /// look into the backpack; editing stays on meanwhile.
@@ -34,7 +36,7 @@ public:
                        IGalleryProgressBarPanelController& progressBar, IGalleryAddWallPanelController& addWallPanel,
                        IConfirmationPopupController& addWallPopup, IClosableConfirmationPopupController& exitPopup,
                        IGalleryItemInfoWindowController& cardWindow, IFlutterEventsService& analytics,
-                       IDebugController&);
+                       ISharingController& sharingController, IGalleryBackendRepository& repository, IDebugController&);
 
     // It is not added to the gesture hub, and would consume nothing there.
     GestureListenerPriority Priority() const override { return GestureListenerPriority::All; }
@@ -55,6 +57,8 @@ private:
 
     engine::Task<> OnGoBack();
     engine::Task<> OnAddWall();
+    engine::Task<> OnSharing();
+    engine::Task<> OnSharingControllerOpened();
     void OnGuides() { _hints.OpenGuides(true); }
     void OnItemPlaced(engine::Ref<IGalleryItem> item) { _hints.Explain(*item); }
     void OnGalleryItemClicked(std::string itemId);
@@ -75,11 +79,15 @@ private:
     IConfirmationPopupController& _addWallPopup;
     IClosableConfirmationPopupController& _exitPopup;
     IFlutterEventsService& _analytics;
+    ISharingController& _sharingController;
+    IGalleryBackendRepository& _repository;
     IGalleryEditorPanelController& _panel;
     EditorHints _hints;
     SneakerCard _card;
     /// The backend has not been asked for unseen items since the state started.
     bool _editorPanelFirstShow = false;
+    /// The share popup has been asked to open, and its opening is to start the share.
+    bool _sharingNeeded = false;
 };
 
 } // namespace velmora
