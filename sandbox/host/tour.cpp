@@ -62,6 +62,8 @@ void MakeTour(HeadlessPhone& phone, App& app, const std::filesystem::path& folde
     settle();
 
     photograph("turned-back");
+    // The app answers at once, and prints where the picture is.
+    tapIfShown("EditorShare");
 
     bool hasLeft = tapIfShown("PreviewBack");
     if (!hasLeft && tapIfShown("EditorBack")) {

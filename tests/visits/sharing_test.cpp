@@ -60,6 +60,7 @@ TEST_F(SharingVisitTest, EveryAnswerOfTheHostGivesTheEditorBack) {
     const std::pair<ShareResult, std::string> answers[] = {{ShareResult::Success, "Success"},
                                                            {ShareResult::Dismissed, "Dismissed"},
                                                            {ShareResult::Unavailable, "Unavailable"}};
+    std::optional<uint64_t> textureBytes;
     for (const auto& [result, name] : answers) {
         std::filesystem::remove(SharedFile());
         const std::string message = StartSharing();
@@ -86,6 +87,12 @@ TEST_F(SharingVisitTest, EveryAnswerOfTheHostGivesTheEditorBack) {
         WaitUntilShown("EditorBack");
         EXPECT_TRUE(Log.Contains("Sharing completed with code: " + name));
         EXPECT_EQ(TakeStory(), (Texts{"share_sm_btn_clicked", "Share"})) << name;
+
+        // The first share brings the overlay's art in; the pictures of each one go again.
+        Settle();
+        if (!textureBytes)
+            textureBytes = Stats().texture_bytes;
+        EXPECT_EQ(Stats().texture_bytes, *textureBytes) << name;
     }
     Screenshot("visit-shared");
 }
@@ -105,6 +112,22 @@ TEST_F(SharingVisitTest, APictureThatCannotBeWrittenSendsNothingAndGivesTheEdito
     std::filesystem::remove_all(SharedFile());
     EXPECT_EQ(Share().Size(), engine::Vector2Int(kWidth, kHeight + kFooter));
     EXPECT_EQ(TakeStory(), (Texts{"share_sm_btn_clicked", "Share"}));
+}
+
+TEST_F(SharingVisitTest, AnAnswerThatComesAfterTheVisitLeavesTheNextLoadCovered) {
+    Edit();
+    StartSharing();
+    auto& slow = Backend().On("GET friends/api/player/noor").Stall();
+    Request(VisitMode::Preview, "noor");
+    StepUntil([&] { return slow.Hits() > 0; }, "the next load");
+
+    Post(sandbox::ShareResultMessage(ShareResult::Success));
+    Settle();
+    EXPECT_TRUE(IsShown("LoadingOverlay")) << "The share took the overlay of a load away.";
+    slow.Release();
+    WaitForEvent("GalleryReady");
+    WaitUntilHidden("LoadingOverlay");
+    WaitUntilShown("PreviewBack");
 }
 
 TEST_F(SharingVisitTest, TheOwnersNameShowsAsWrittenOrNotAtAll) {
