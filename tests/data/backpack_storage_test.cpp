@@ -144,6 +144,10 @@ TEST_F(BackpackSubtypeIcons, AnUnknownSubtypeHasNoIconAndNoOrder) {
     const auto sprites = Await(icons->GetSpritesByIdsAsync({"SNEAKERS", "", "HATS"}, {}));
     EXPECT_TRUE(sprites.at(0)->FirstSprite());
     EXPECT_FALSE(sprites.at(1) || sprites.at(2));
+    // Each tab animates a sequence of its own.
+    const auto again = Await(icons->GetSpriteByIdAsync("SNEAKERS", {}));
+    EXPECT_NE(again, sprites.at(0));
+    EXPECT_EQ(again->FirstSprite(), sprites.at(0)->FirstSprite());
 }
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "support/module_test.h"
 #include "support/test_backend.h"
 
-#include <gmock/gmock.h>
-
-#include <chrono>
+#include <map>
+#include <optional>
 
 namespace velmora {
 namespace {

@@ -102,6 +102,18 @@ TEST_F(BackpackWindowTest, PullingPastAnEndTurnsThePage) {
     EXPECT_THAT(Requests, ElementsAre("Plain"));
 }
 
+TEST_F(BackpackWindowTest, OnePageStaysPutWhileTheWayBackFollowsTheGrid) {
+    Items["Plain"] = Singles(21);
+    Open();
+    Pull(+1);
+    EXPECT_EQ(Page().size(), 21u);
+    EXPECT_EQ(Page().front(), "s100");
+    EXPECT_TRUE(IsShown("BackpackTop"));
+    Pull(-1);
+    EXPECT_EQ(Page().front(), "s100");
+    EXPECT_FALSE(IsShown("BackpackTop"));
+}
+
 TEST_F(BackpackWindowTest, AShorterListTakesThePageCounterAlong) {
     Items["Rare"] = Singles(22);
     Open();
