@@ -10,6 +10,9 @@
 #include "screens/hud/preview_panel.h"
 #include "screens/hud/progress_bar_panel.h"
 #include "screens/hud/snapshot_panel.h"
+#include "screens/shop/shop_info_panel.h"
+#include "screens/shop/shop_info_window.h"
+#include "screens/shop/shop_preview_panel.h"
 #include "visit/sharing_controller.h"
 
 namespace velmora {
@@ -25,6 +28,9 @@ public:
         container.Bind<IGalleryBackpackPanelController>().To<GalleryBackpackPanelController>();
         container.Bind<IGalleryJumpBackPanelController>().To<GalleryJumpBackPanelController>();
         container.Bind<IGalleryAddWallPanelController>().To<GalleryAddWallPanelController>();
+        container.Bind<IGalleryShopInfoPanelController>().To<GalleryShopInfoPanelController>();
+        container.Bind<IGalleryShopPreviewPanelController>().To<GalleryShopPreviewPanelController>();
+        container.Bind<IGalleryShopInfoWindowController>().To<GalleryShopInfoWindowController>();
         container.Bind<IGallerySnapshotPanelController>().To<GallerySnapshotPanelController>();
         container.Bind<IGalleryErrorWindowController>().To<GalleryErrorWindowController>();
         container.Bind<IDebugController>().To<DebugController>();
@@ -44,6 +50,9 @@ public:
         container.Bind<IGalleryBackpackPanelView>().FromInstance(_galleryBackpackPanelView);
         container.Bind<IGalleryJumpBackPanelView>().FromInstance(_galleryJumpBackPanelView);
         container.Bind<IGalleryAddWallPanelActor>().FromInstance(_galleryAddWallPanelActor);
+        container.Bind<IGalleryShopPreviewPanelView>().FromInstance(_galleryShopPreviewPanelView);
+        container.Bind<IGalleryShopInfoPanelView>().FromInstance(_galleryInfoPanelView);
+        container.Bind<IGalleryShopInfoWindowView>().FromInstance(_galleryShopInfoWindowView);
         container.Bind<IGallerySnapshotPanelView>().FromInstance(_gallerySnapshotPanelView);
         container.Bind<IGalleryErrorWindowView>().FromInstance(_galleryErrorWindow);
         container.Bind<ISharingWindowView>().FromInstance(_sharingWindowView);
@@ -58,6 +67,9 @@ public:
         f("_galleryBackpackPanelView", _galleryBackpackPanelView);
         f("_galleryJumpBackPanelView", _galleryJumpBackPanelView);
         f("_galleryAddWallPanelActor", _galleryAddWallPanelActor);
+        f("_galleryShopPreviewPanelView", _galleryShopPreviewPanelView);
+        f("_galleryInfoPanelView", _galleryInfoPanelView);
+        f("_galleryShopInfoWindowView", _galleryShopInfoWindowView);
         f("_gallerySnapshotPanelView", _gallerySnapshotPanelView);
         f("_galleryErrorWindow", _galleryErrorWindow);
         f("_sharingWindowView", _sharingWindowView);
@@ -72,6 +84,9 @@ private:
     engine::Ref<GalleryBackpackPanelView> _galleryBackpackPanelView;
     engine::Ref<GalleryJumpBackPanelView> _galleryJumpBackPanelView;
     engine::Ref<GalleryAddWallPanelActor> _galleryAddWallPanelActor;
+    engine::Ref<GalleryShopPreviewPanelView> _galleryShopPreviewPanelView;
+    engine::Ref<GalleryShopInfoPanelView> _galleryInfoPanelView;
+    engine::Ref<GalleryShopInfoWindowView> _galleryShopInfoWindowView;
     engine::Ref<GallerySnapshotPanelView> _gallerySnapshotPanelView;
     engine::Ref<GalleryErrorWindowView> _galleryErrorWindow;
     engine::Ref<SharingWindowView> _sharingWindowView;
