@@ -1,0 +1,141 @@
+#include "data/backpack/backpack_storage.h"
+#include "model/backend_backpack_items.h"
+#include "screens/backpack/actors_factory.h"
+#include "screens/hud/preview_panel.h"
+#include "screens/shop/shop_fixture.h"
+#include "screens/shop/shop_info_panel.h"
+#include "screens/shop/shop_info_window.h"
+#include "screens/shop/shop_preview_panel.h"
+#include "screens/shop/shop_window.h"
+
+namespace velmora {
+namespace {
+
+struct ScreenCase {
+    const char* Name;
+    sandbox::Screen Screen;
+};
+
+/// Leaves a picture of each screen of the shop among the screenshots, and checks that its controls lie inside the safe
+/// area and apart.
+class ShopLooksTest : public ShopFixture, public testing::WithParamInterface<ScreenCase> {
+protected:
+    /// A list that scrolls may show a control in part at an edge; with `isScrolling` only the whole ones count.
+    void Look(const std::string& name, const std::vector<const char*>& controls, bool isScrolling = false) {
+        SCOPED_TRACE(name);
+        Settle();
+        Screenshot("shop_" + name + "_" + GetParam().Name);
+        const sandbox::Screen& screen = GetParam().Screen;
+        const velmora_rect safe =
+            screen.SafeArea.width > 0 ? screen.SafeArea : velmora_rect{0, 0, float(screen.Width), float(screen.Height)};
+        std::vector<SeenObject> shown;
+        const auto isWhole = [&](const velmora_rect& rect) {
+            return rect.x >= 0 && rect.x + rect.width <= float(screen.Width);
+        };
+        for (const char* control : controls)
+            for (const SeenObject& object : FindAll(control))
+                if (IsShown(object.Path) && (!isScrolling || isWhole(object.Rect)))
+                    shown.push_back(object);
+        EXPECT_FALSE(shown.empty());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const velmora_rect& a = shown[i].Rect;
+            EXPECT_TRUE(a.x >= safe.x && a.y >= safe.y && a.x + a.width <= safe.x + safe.width &&
+                        a.y + a.height <= safe.y + safe.height)
+                << shown[i].Path;
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const velmora_rect& b = shown[j].Rect;
+                EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                            b.y + b.height <= a.y)
+                    << shown[i].Path << " on " << shown[j].Path;
+            }
+        }
+    }
+
+    /// As whoever fills the window would: a tab and a grid of the backpack's cells.
+    void FillInfoWindow() {
+        const auto view = engine::SceneObject::Find("ShopInfoWindow")->GetComponent<IGalleryShopInfoWindowView>();
+        auto& factory = Resolve<IBackpackWindowActorsFactory>("Gallery");
+        for (const char* title : {"Sneakers", "Shelves", "Decor"}) {
+            const auto tab = factory.CreateBackpackCategoryActor({.Id = title, .Name = title, .Title = title}, {});
+            tab->SetParent(&view->TabContainer(), false);
+            view->Tabs.push_back(tab);
+        }
+        for (const char* colour : {"aurora", "chalk", "cherry", "dune", "ember", "gilded"}) {
+            const auto sneaker = std::make_shared<UserSneakerData>();
+            sneaker->Values.Id = colour;
+            sneaker->Values.Title = "Court Classic";
+            sneaker->Values.TitleDescription = colour;
+            sneaker->SneakerValues.Stats.SneakerImageUrl =
+                Backend().PictureUrl(std::string("court-") + colour + ".png");
+            const BackpackItemData stack(sneaker);
+            const auto cell = factory.CreateBackpackItemActor(&stack, false, false);
+            cell->SetParent(&view->TileContainer(), false);
+            cell->UpdateIcon(Resolve<IBackpackStorage>("Gallery"), 1, {});
+            view->Tiles.push_back(cell);
+        }
+        StepUntil([&] { return FindAll("Face/Description").size() == 6; }, "the cells");
+    }
+};
+
+TEST_P(ShopLooksTest, TheShopListFitsTheScreen) {
+    // Snapshots of a real room, cut to the snapshot's shape around the avatar.
+    Preview();
+    const engine::Picture room = Capture({235, 0, 810, 720});
+    for (const char* id : {"loft", "studio", "hall"})
+        WriteSnapshot(id, room);
+    Tap("PreviewBack");
+    WaitForEvent("ExitGallery");
+    Resize(GetParam().Screen);
+    Await(engine::LoadSceneAsync("Shop", engine::LoadSceneMode::Additive)->Completion);
+    Await(Resolve<IFadedSpinerController>("Shop").Hide(0, {}));
+
+    GalleriesDataList offers;
+    offers.Add(Gallery("loft", "Harbour Loft"));
+    offers.Add(Gallery("studio", "Oak Studio with a name too long for its tile"));
+    offers.Add(Gallery("hall", "Long Hall"));
+    offers.Add(Gallery("empty", "Fresh Start"));
+    Resolve<IGalleryShopWindowController>("Shop")
+        .OpenPopUpAsync(offers, Resolve<IUILayoutActor>("Shop").MainLayer(), {})
+        .Forget();
+    Look("list", {"ShopBack", "ShopBuy"}, true);
+}
+
+TEST_P(ShopLooksTest, TheShopsPanelsAndInfoWindowFitTheScreen) {
+    Start(kLandscape);
+    Preview();
+    auto& preview = Resolve<IGalleryPreviewPanelController>("Gallery");
+    Await(preview.ClosePopUpAsync({}));
+    IUILayoutActor& layout = Resolve<IUILayoutActor>("Gallery");
+    const bool isPortrait = GetParam().Screen.Height > GetParam().Screen.Width;
+    if (!isPortrait)
+        Resize(GetParam().Screen);
+    Resolve<IGalleryShopPreviewPanelController>("Gallery")
+        .OpenPopUpAsync(Gallery("loft", "Harbour Loft"), layout.PanelsLayer(), {})
+        .Forget();
+    Resolve<IGalleryShopInfoPanelController>("Gallery").OpenPopUpAsync({}, layout.PanelsLayer(), {}).Forget();
+    Settle();
+    if (isPortrait)
+        Resize(GetParam().Screen);
+    Look("panels", {"ShopPreviewBack", "ShopPreviewBuy", "ShopInfoButton"});
+    Resize(kLandscape);
+    Await(Resolve<IGalleryShopPreviewPanelController>("Gallery").ClosePopUpAsync({}));
+    Await(Resolve<IGalleryShopInfoPanelController>("Gallery").ClosePopUpAsync({}));
+
+    if (!isPortrait)
+        Resize(GetParam().Screen);
+    Resolve<IGalleryShopInfoWindowController>("Gallery").OpenPopUpAsync(nullptr, layout.MainLayer(), {}).Forget();
+    Settle();
+    FillInfoWindow();
+    if (isPortrait)
+        Resize(GetParam().Screen);
+    Look("info_window", {"ShopInfoBack"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLooksTest,
+                         testing::Values(ScreenCase{"plain", {1280, 720}},
+                                         ScreenCase{"notched", {2400, 1080, {120, 0, 2160, 1040}}},
+                                         ScreenCase{"portrait", {720, 1280}}),
+                         [](const auto& screen) { return screen.param.Name; });
+
+} // namespace
+} // namespace velmora
