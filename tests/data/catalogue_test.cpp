@@ -30,7 +30,7 @@ TEST_F(AuthoredCatalogue, EveryShippedEntryResolvesWithinInit) {
     EXPECT_FALSE(Inventory->GetInventoryObject("07") || Inventory->HasObjectsForTemplate("1", "3"));
 
     const auto plain = Inventory->GetObject("1"), founders = Inventory->GetObject("2");
-    EXPECT_EQ(std::tuple(plain->Title(), founders->Title()), std::tuple("First Step", "First Step Founders"));
+    EXPECT_EQ(std::tuple(plain->Title(), founders->Title()), std::tuple("Baseline Low", "Baseline Low Gilded"));
     EXPECT_EQ(std::tuple(plain->Tier(), plain->MaxBoostRate(), plain->Stats().Grip), std::tuple(1, 12.5f, "3.5"));
     EXPECT_TRUE(founders->IsNft());
     EXPECT_THROW(Inventory->GetObject("3")->Tier(), std::invalid_argument);
@@ -46,7 +46,7 @@ TEST_F(AuthoredCatalogue, AnEntryWithoutItsTemplateOrVariantIsEmpty) {
     EXPECT_EQ(std::tuple(item->Title(), item->Tier(), item->Stats().Story, item->IsNft()),
               std::tuple("", 0, "", false));
     EXPECT_FALSE(Await(item->CreateInventorySprite()));
-    EXPECT_EQ(inventory->GetInventoryObject("2")->Title(), "Light boards");
+    EXPECT_EQ(inventory->GetInventoryObject("2")->Title(), "Boards");
     EXPECT_FALSE(Await(inventory->GetRoomStyle("2")->PrepareStyle()));
     EXPECT_FALSE(Await(inventory->GetWallStyle("3")->PrepareStyle()));
 }
