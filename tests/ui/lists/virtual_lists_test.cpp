@@ -65,6 +65,7 @@ TEST_F(VirtualListsTest, AGridOfTenThousandKeepsAScreenfulOfViewsAlsoWhenPulledO
     Step(2);
     EXPECT_EQ(Cells().back(), "9999");
     EXPECT_LE(engine::SceneObjectCount(), objects + 8) << "one row more, at most";
+    Screenshot("grid-end-of-ten-thousand");
 
     Named("Grid").RectTransform().SetSize({100, 300});
     grid.UpdateLayoutData();
@@ -111,6 +112,7 @@ TEST_F(VirtualListsTest, TheEndlessListRecyclesItsViewsBothWaysAndJumps) {
     EXPECT_EQ(textAtTop(), "5004");
     EXPECT_EQ(Cells().size(), 8u);
     EXPECT_EQ(engine::SceneObjectCount(), objects);
+    Screenshot("endless-list-of-ten-thousand");
 
     numbers.Fills = 0;
     numbers.ItemChanged(5005);

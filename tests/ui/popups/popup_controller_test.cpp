@@ -32,6 +32,10 @@ struct OtherQuestion final : Question {
     using Question::Question;
 };
 
+struct ThirdQuestion final : Question {
+    using Question::Question;
+};
+
 /// Notes when its activation starts and ends, which takes its time.
 struct SlowActivation final : BasePopULifecycleAction {
     SlowActivation(std::string& log, char name, float seconds) : Log(log), Name(name), Seconds(seconds) {}
@@ -56,6 +60,7 @@ protected:
         Container->Bind<IPopUpView>().FromInstance(engine::LoadTemplate("question").GetComponent<PopupView>());
         Container->Bind<Question>().To<Question>().AsTransient();
         Container->Bind<OtherQuestion>().To<OtherQuestion>().AsTransient();
+        Container->Bind<ThirdQuestion>().To<ThirdQuestion>().AsTransient();
         Popup = Container->Resolve<Question>();
     }
 
@@ -217,6 +222,24 @@ TEST_F(PopupControllerTest, AStackedSingleHidesTheOthersUntilItClosesAndIsThenFr
     EXPECT_TRUE(below->IsActive());
     Step(2);
     EXPECT_EQ(Layout->PanelsLayer()->ChildCount(), 1);
+}
+
+TEST_F(PopupControllerTest, AnOverlapHidesNothingAndOnlyTheNewestSingleComesBack) {
+    Container->Bind<IPopUpsStack>().To<PopUpsStack>();
+    IPopUpsStack& stack = Container->Resolve<IPopUpsStack>();
+    EXPECT_TRUE(stack.ClosePopupAsync<Question>(false, {}).IsFinished());
+    const auto isShown = [&](int place) { return Layout->PanelsLayer()->Child(place).Owner().IsActiveSelf(); };
+
+    stack.OpenPopupAsync<Question>("a", PopUpType::Single, {}).Forget();
+    stack.OpenPopupAsync<OtherQuestion>("b", PopUpType::Single, {}).Forget();
+    stack.OpenPopupAsync<ThirdQuestion>("c", PopUpType::Overlap, {}).Forget();
+    EXPECT_EQ(std::tuple(isShown(0), isShown(1), isShown(2)), std::tuple(false, true, true));
+
+    Await(stack.ClosePopupAsync<ThirdQuestion>(false, {}));
+    EXPECT_EQ(std::tuple(isShown(0), isShown(1)), std::tuple(false, true));
+    Await(stack.ClosePopupAsync<OtherQuestion>(false, {}));
+    EXPECT_TRUE(isShown(0));
+    EXPECT_TRUE(stack.IsOpen<Question>() && !stack.IsOpen<OtherQuestion>() && !stack.IsOpen<ThirdQuestion>());
 }
 
 } // namespace
