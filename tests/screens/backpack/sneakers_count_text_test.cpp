@@ -8,9 +8,8 @@ namespace {
 using SneakersCountTextTest = test::ClientFixture;
 
 TEST_F(SneakersCountTextTest, FollowsThePagesThatAreLoaded) {
-    const engine::Text& text = Spawn(R"({"rect": {}, "components": {"Text": {}, "SneakersCountText": {
-        "_text": "#", "_backpackSneakersData": "config/data/backpack_sneakers"}}})")
-                                   .RequireComponent<engine::Text>();
+    const engine::Text& text =
+        *Spawn(R"({"use": "views/common/sneakers_count"})").GetComponentInChildren<engine::Text>();
     Connect();
     EXPECT_EQ(text.GetText(), "0");
     Await(engine::LoadAsset<BackpackSneakersData>("config/data/backpack_sneakers")->SetPage(1));
