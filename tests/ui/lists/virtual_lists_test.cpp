@@ -84,11 +84,7 @@ struct Numbers final : InfinityScrollListAdapter {
 };
 
 TEST_F(VirtualListsTest, TheEndlessListRecyclesItsViewsBothWaysAndJumps) {
-    SpawnCanvas(R"({"use": "views/lists/number_cell", "active": false, "rect": {"pivot": [0, 1]}},
-        {"use": "views/common/scroll_list", "rect": {"pivot": [0, 1]},
-         "set": {"Rows": {"components": {"ColumnLayout": {"spacing": 0, "height": "Own"}}}},
-         "components": {"InfinityScrollView": {
-             "_content": "#Rows", "_scrollRect": "#", "_template": "#NumberCell", "_itemGenerate": 8}}})");
+    SpawnCanvas(R"({"use": "views/lists/endless_list"})");
     Numbers numbers;
     Get<InfinityScrollView>("List").SetupAdapter(numbers);
     const auto textAtTop = [&] {
@@ -102,7 +98,8 @@ TEST_F(VirtualListsTest, TheEndlessListRecyclesItsViewsBothWaysAndJumps) {
     Step();
     EXPECT_EQ(textAtTop(), "5000");
     const int objects = engine::SceneObjectCount();
-    for (const float distance : {640.0f, 640.0f, -640.0f}) {
+    // Four rows of 160 and their spacing of 16 at a time.
+    for (const float distance : {704.0f, 704.0f, -704.0f}) {
         engine::ScrollView& list = Get<engine::ScrollView>("List");
         for (int frame = 0; frame < 10; ++frame) {
             list.Content().SetAnchoredPosition(list.Content().AnchoredPosition() + engine::Vector2(0, distance / 10));
