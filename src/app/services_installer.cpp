@@ -7,6 +7,7 @@
 #include "bridge/gallery_scene_state_controller.h"
 #include "bridge/haptic_service.h"
 #include "bridge/host_bridge_service.h"
+#include "chat/chat_repository.h"
 #include "chat/client/http_chat_client_factory.h"
 #include "core/global_event_service.h"
 #include "core/panel_lock.h"
@@ -64,6 +65,9 @@ public:
 
         // The chat service, at the address that the host configured.
         container.Bind<IChatClientFactory>().To<HttpChatClientFactory>();
+
+        // The chat's one repository, shared by the chat's views and the scene's disconnection handler.
+        container.Bind<ChatRepository>().FromInstance(_chatRepository);
     }
 
     void Describe(engine::Fields& f) override {
@@ -72,6 +76,7 @@ public:
         f.Required("_backpackSneakersData", _backpackSneakersData);
         f.Required("_galleryInstancesData", _galleryInstancesData);
         f.Required("_galleryItemFactoryConfig", _galleryItemFactoryConfig);
+        f.Required("_chatRepository", _chatRepository);
     }
 
 private:
@@ -81,6 +86,7 @@ private:
     std::shared_ptr<BackpackSneakersData> _backpackSneakersData;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     std::shared_ptr<GalleryItemFactoryConfig> _galleryItemFactoryConfig;
+    std::shared_ptr<ChatRepository> _chatRepository;
 };
 
 VELMORA_COMPONENT(ServicesInstaller);

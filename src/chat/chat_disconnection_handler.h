@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/inject/container.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+
+namespace velmora {
+
+class ChatRepository;
+class IApplicationSupport;
+class IGallerySceneStateController;
+
+/// Drops the chat when the module leaves a gallery and when the app quits; a scene component that lives across
+/// visits. An exit while a join is under way stops that join too.
+class ChatDisconnectionHandler final : public engine::Component, public engine::IInjectable {
+public:
+    void OnExitGallery();
+    engine::Task<> DisconnectFromChatAsync();
+
+    void Inject(engine::Container& container) override { container.Call(this, &ChatDisconnectionHandler::Construct); }
+    void Describe(engine::Fields& f) override { f.Required("_chatRepository", _chatRepository); }
+
+private:
+    void Construct(IGallerySceneStateController& gallerySceneStateController, IApplicationSupport& applicationObserver);
+    void OnStart() override;
+    void OnApplicationQuit();
+
+    std::shared_ptr<ChatRepository> _chatRepository;
+    IGallerySceneStateController* _gallerySceneStateController = nullptr;
+    IApplicationSupport* _applicationObserver = nullptr;
+    bool _isDisconnecting = false;
+};
+
+} // namespace velmora

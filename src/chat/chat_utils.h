@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+/// The reactions that a message can carry. On the wire each is its name in lower case.
+enum class Reactions { None, Exclaim, Downvote, Upvote, Love, Lol };
+
+enum class ReactionOwner { Mine, Theirs };
+
+/// The local user's reactions, on chips and in the reaction panel.
+inline constexpr engine::Color MyReactionsColor{0, 125 / 255.0f, 1, 1};
+/// A reaction of the panel that the local user has not used.
+inline constexpr engine::Color UnreactedColor{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1};
+
+namespace ChatUtils {
+
+/// Ignores case. A name that is none of the reactions, perhaps of a newer service, gives `None` and a warning.
+Reactions ParseReaction(std::string_view reactionName);
+/// "love" for `Love`.
+std::string ReactionName(Reactions reaction);
+
+} // namespace ChatUtils
+
+} // namespace velmora

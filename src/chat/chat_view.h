@@ -1,0 +1,141 @@
+#pragma once
+
+#include "chat/chat_utils.h"
+#include "chat/client/chat_client.h"
+#include "chat/message_views.h"
+#include "core/global_event_service.h"
+#include "engine/inject/container.h"
+#include "engine/scene/component.h"
+#include "model/wire/gallery_instance_dto.h"
+
+#include <map>
+#include <optional>
+
+namespace velmora::engine {
+class Button;
+class InputField;
+class Text;
+} // namespace velmora::engine
+
+namespace velmora {
+
+class ChatRepository;
+class GalleryInstancesData;
+class IGalleryBackendRepository;
+class KeyboardShifter;
+class ParticipantListView;
+class ReactionPanelView;
+class ScrollViewController;
+
+enum class ChatType { None, Ghost, Active };
+enum class ChatVisibilityStatus { On, Off };
+
+class IChatView : public virtual engine::Object {
+public:
+    virtual void InitializeChat(std::string galleryId, std::string streamApiKey) = 0;
+    virtual void ToggleChatView(ChatType chatType) = 0;
+    virtual void OnMessagesPopulated(std::vector<ChatMessageRef> list) = 0;
+    virtual void OnClientConnected(std::shared_ptr<ChatLocalUser> localUserData) = 0;
+    virtual void OnClientConnectionChanged(ChatConnectionState previous, ChatConnectionState current) = 0;
+    virtual void OnChatReady(ChatChannelRef channel) = 0;
+    virtual void OnReactedPressed(ChatMessageRef message, Reactions reactionType, int score) = 0;
+    virtual void OnMessageReceived(ChatChannelRef channel, ChatMessageRef message) = 0;
+    virtual void OnMessageDeleted(ChatChannelRef channel, ChatMessageRef message, bool isHardDelete) = 0;
+    virtual void OnReactionAdded(ChatChannelRef channel, ChatMessageRef message, ChatReaction reaction) = 0;
+    virtual void OnReactionRemoved(ChatChannelRef channel, ChatMessageRef message, ChatReaction reaction) = 0;
+    virtual void OnWatcherAdded(ChatChannelRef channel, std::shared_ptr<ChatUser> user) = 0;
+    virtual void OnWatcherRemoved(ChatChannelRef channel, std::shared_ptr<ChatUser> user) = 0;
+    virtual void OnMemberAdded(ChatChannelRef channel, ChatMember member) = 0;
+    virtual void OnMemberRemoved(ChatChannelRef channel, ChatMember member) = 0;
+};
+
+/// The chat of every visit, one component for the whole run: a compact overlay of recent lines with a one-line
+/// input (ghost), or the full panel (active). It hides for each gallery load, and shows once the gallery's metadata
+/// enables the chat and the channel is ready. Opening the full panel claims the HUD's lock.
+class ChatView final : public engine::Component, public engine::IInjectable, public IChatView, public ILockPanelItem {
+public:
+    static constexpr const char* CharacterLimitReachedMessage = "Character limit of 255 has been reached!";
+    static constexpr size_t MaxCharacterCount = 255;
+
+    void ItemPopped() override {}
+
+    void InitializeChat(std::string galleryId, std::string streamApiKey) override;
+    void ToggleChatView(ChatType chatType) override;
+    void SwitchToGhost();
+    void SwitchToActiveChat();
+    void CloseAllChat();
+    void SetChatVisibility(ChatVisibilityStatus status);
+    void ToggleChatVisibility();
+    ChatVisibilityStatus VisibilityStatus() const { return _currentVisibilityStatus; }
+    bool IsChatEnabled() const { return _cachedMetaDTO && _cachedMetaDTO->ChatEnabled; }
+
+    void OnMessagesPopulated(std::vector<ChatMessageRef> list) override;
+    void OnClientConnected(std::shared_ptr<ChatLocalUser> localUserData) override;
+    void OnClientConnectionChanged(ChatConnectionState previous, ChatConnectionState current) override;
+    void OnChatReady(ChatChannelRef channel) override;
+    void OnReactedPressed(ChatMessageRef message, Reactions reactionType, int score) override;
+    void OnMessageReceived(ChatChannelRef channel, ChatMessageRef message) override;
+    void OnMessageDeleted(ChatChannelRef channel, ChatMessageRef message, bool isHardDelete) override;
+    void OnReactionAdded(ChatChannelRef channel, ChatMessageRef message, ChatReaction reaction) override;
+    void OnReactionRemoved(ChatChannelRef channel, ChatMessageRef message, ChatReaction reaction) override;
+    void OnWatcherAdded(ChatChannelRef channel, std::shared_ptr<ChatUser> user) override;
+    void OnWatcherRemoved(ChatChannelRef channel, std::shared_ptr<ChatUser> user) override;
+    void OnMemberAdded(ChatChannelRef channel, ChatMember member) override;
+    void OnMemberRemoved(ChatChannelRef channel, ChatMember member) override;
+
+    void OnChatInputUpdated(std::string text);
+    void OnChatInputFieldSubmitted(std::string text);
+    bool CheckIfMyUserHasAlreadySentThisReaction(const ChatMessage& message, const std::string& reactionType) const;
+
+    void Inject(engine::Container& container) override { container.Call(this, &ChatView::Construct); }
+    void Describe(engine::Fields& f) override;
+
+private:
+    void Construct(IGalleryBackendRepository& galleryBackendRepository, GlobalEventService& globalEventService);
+    void OnStart() override;
+    void RegisterEvents();
+    engine::Task<> ConnectIfEnabledAsync(std::string galleryId, std::string streamApiKey);
+    engine::Task<> ToggleChatUI();
+    engine::Task<> FetchGalleryMetadata();
+
+    bool IsMessageFromMutedUser(const std::string& senderId) const;
+    void CreateMessageView(const ChatMessageRef& message);
+    void CreateGhostMessageView(const ChatMessage& message);
+    void CreateEventMessages(const std::string& userName, ChatEventMessage chatEventMessage);
+    void WireRow(MessageView& row);
+    void CleanupMessagesList();
+    void UpdateMembersCount(const IChatChannel& channel);
+    void OnParticipantList();
+    void OnOpenRectionsPanel(const MessageView& row);
+    void OnCloseReactionsPanel();
+    void OnGhostChatInputFieldSelected();
+    void ResetInputField();
+
+    std::map<std::string, engine::Ref<MessageView>> _messageList;
+    IGalleryBackendRepository* _galleryBackendRepository = nullptr;
+    GlobalEventService* _globalEventService = nullptr;
+    std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
+    std::shared_ptr<ChatRepository> _chatRepository;
+    engine::Ref<MessageView> _chatMessageTemplate, _eventMessageTemplate;
+    engine::Ref<engine::RectTransform> _messageViewRoot;
+    engine::Ref<engine::SceneObject> _chatRoot;
+    engine::Ref<ReactionPanelView> _reactionPanelView;
+    engine::Ref<engine::RectTransform> _chatPanel;
+    engine::Ref<engine::InputField> _chatInputField;
+    engine::Ref<engine::Text> _characterCountText;
+    engine::Ref<engine::Button> _sendMessageButton, _closeChatButton;
+    engine::Ref<engine::SceneObject> _ghostChatPanel;
+    engine::Ref<engine::InputField> _ghostInputField;
+    engine::Ref<GhostMessageView> _ghostMessageTemplate;
+    engine::Ref<engine::RectTransform> _ghostMessageViewRoot;
+    engine::Ref<engine::SceneObject> _raycastBlocker, _ghostRaycastBlocker;
+    engine::Ref<engine::Text> _galleryTitle, _numberOfParticipantsText;
+    engine::Ref<engine::Button> _participantsInChatButton;
+    engine::Ref<ParticipantListView> _participantListView;
+    std::optional<MetadataDto> _cachedMetaDTO;
+    engine::Ref<KeyboardShifter> _keyboardShifter;
+    engine::Ref<ScrollViewController> _scrollViewController;
+    ChatVisibilityStatus _currentVisibilityStatus = ChatVisibilityStatus::Off;
+};
+
+} // namespace velmora

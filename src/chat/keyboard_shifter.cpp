@@ -1,0 +1,57 @@
+#include "chat/keyboard_shifter.h"
+
+#include "engine/async/wait.h"
+#include "engine/base/platform.h"
+#include "engine/canvas/event_system.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_object.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(KeyboardShifter);
+
+void KeyboardShifter::OpenKeyboard() {
+    // The input field itself asks the host for the keyboard while it is edited.
+    _chatPanelShiftingCompleted = false;
+    _isKeyboardWanted = true;
+}
+
+void KeyboardShifter::OnLateUpdate() {
+    if (!_isKeyboardWanted || _chatPanelShiftingCompleted || !engine::Host().IsKeyboardVisible())
+        return;
+    _chatPanelShiftingCompleted = true;
+    ShiftAfterDelay();
+}
+
+engine::Routine KeyboardShifter::ShiftAfterDelay() {
+    co_await engine::Delay(InvokeKeyboardHeightDelay);
+    ShiftChatPanelUp();
+}
+
+void KeyboardShifter::ShiftChatPanelUp() {
+    // The keyboard may have gone again during the delay.
+    if (!_isKeyboardWanted)
+        return;
+    engine::Transform& root = _chatPanel->Root();
+    const float canvasHeight = root.AsRect() ? root.AsRect()->Size().y : 0;
+    const float screenHeight = float(engine::CurrentScreen().Height);
+    if (screenHeight <= 0)
+        return;
+    const float offset = DefaultAndroidKeyboardHeight / screenHeight * canvasHeight;
+    _chatPanel->SetAnchoredPosition({_chatPanel->AnchoredPosition().x, offset});
+}
+
+void KeyboardShifter::ResetChatPanelPosition() {
+    _chatPanelShiftingCompleted = false;
+    _isKeyboardWanted = false;
+    _chatPanel->SetAnchoredPosition({_chatPanel->AnchoredPosition().x, 0});
+    DeSelectInputField();
+}
+
+void KeyboardShifter::DeSelectInputField() {
+    engine::EventSystem& events = engine::EventSystem::Current();
+    if (!events.IsSelectionChanging())
+        events.SetSelected(nullptr);
+}
+
+} // namespace velmora
