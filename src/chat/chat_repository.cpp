@@ -59,7 +59,13 @@ engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galler
         co_return;
     }
     engine::LogInfo("ChannelId: {}", result.Data()->ChannelId);
-    co_await JoinLivestreamAsync(std::move(streamApiKey), result.Data()->ChannelId, result.Data()->Token);
+    try {
+        co_await JoinLivestreamAsync(std::move(streamApiKey), result.Data()->ChannelId, result.Data()->Token);
+    } catch (const std::exception& error) {
+        // The visit goes on without its chat; nothing is tried again until the next gallery.
+        engine::LogWarning("Connection Failed: {}", error.what());
+        co_return;
+    }
     if (attempt != _attempt)
         co_return;
     engine::LogInfo("Chat Ready");
@@ -183,18 +189,20 @@ engine::Task<> ChatRepository::DropAsync(std::shared_ptr<IChatClient> client, Ch
                  &channel->ReactionRemovedEvent, &channel->WatcherAddedEvent, &channel->WatcherRemovedEvent,
                  &channel->MemberAddedEvent, &channel->MemberRemovedEvent})
             event->RemoveAll(this);
-        try {
-            co_await channel->LeaveAsync();
-        } catch (const std::exception& error) {
-            engine::LogError("Leaving the earlier chat channel failed: {}", error.what());
-        }
     }
     if (!client->IsConnected())
         co_return;
+    if (channel) {
+        try {
+            co_await channel->LeaveAsync();
+        } catch (const std::exception& error) {
+            engine::LogWarning("Leaving the earlier chat channel failed: {}", error.what());
+        }
+    }
     try {
         co_await client->DisconnectUserAsync();
     } catch (const std::exception& error) {
-        engine::LogError("Disconnecting the earlier chat client failed: {}", error.what());
+        engine::LogWarning("Disconnecting the earlier chat client failed: {}", error.what());
     }
 }
 

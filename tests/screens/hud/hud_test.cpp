@@ -71,6 +71,8 @@ protected:
 };
 
 TEST_F(HudTest, ChatButtonTakesItsPlaceByTheLockWhenTheChatConnects) {
+    // The test raises the chat's events itself.
+    Backend.emplace(Room(R"({"chatEnabled": false})"));
     Visit();
     Record(Global().OnHideButtonClicked, "toggle");
     EXPECT_TRUE(IsShown("PreviewBack"));
