@@ -11,6 +11,8 @@
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "model/gallery_config.h"
+#include "purchase/add_space.h"
+#include "purchase/wallet_controller.h"
 #include "room/camera/gallery_camera_actor.h"
 #include "room/items/slot_items.h"
 #include "visit/entry_states.h"
@@ -40,7 +42,10 @@ public:
 
         // The scene's objects. Its application support takes the place of the framework's.
         container.Rebind<IApplicationSupport>().FromInstance(_applicationSupport);
-        container.Bind<IGalleryCameraActor, ICameraActor>().FromInstance(_galleryCamera);
+        container.Bind<IGalleryCameraActor, ICameraActor, IRoomEndCamera>().FromInstance(_galleryCamera);
+        // The editor state and the gallery's camera listen to the purchase; the popup reads the gold.
+        container.Bind<AddSpace>().FromInstance(_addSpace);
+        container.Bind<WalletController>().FromInstance(_walletController);
         // Items are made by the factory, from its own templates: nothing asks for this one.
         container.Bind<GalleryItemForSlotSneakers, IGalleryItemForSlot>()
             .FromInstance(_galleryItemForSlotSneakers)
@@ -53,6 +58,7 @@ public:
         f.Required("_galleryInventoryStorage", _galleryInventoryStorage);
         f("_applicationSupport", _applicationSupport)("_galleryCamera", _galleryCamera);
         f("_galleryItemForSlotSneakers", _galleryItemForSlotSneakers);
+        f("_addSpace", _addSpace)("_walletController", _walletController);
     }
 
 private:
@@ -63,6 +69,8 @@ private:
     engine::Ref<ApplicationSupport> _applicationSupport;
     engine::Ref<GalleryCameraActor> _galleryCamera;
     engine::Ref<GalleryItemForSlotSneakers> _galleryItemForSlotSneakers;
+    engine::Ref<AddSpace> _addSpace;
+    engine::Ref<WalletController> _walletController;
 };
 
 VELMORA_COMPONENT(BootstrapInstaller);

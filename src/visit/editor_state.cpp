@@ -1,12 +1,15 @@
 #include "visit/editor_state.h"
 
 #include "analytics/flutter_events_service.h"
+#include "backend/record_data.h"
 #include "data/backpack/backpack_storage.h"
 #include "editor/gallery_editor.h"
 #include "engine/async/when.h"
 #include "engine/base/errors.h"
 #include "engine/log/log.h"
 #include "model/gallery_backend_repository.h"
+#include "purchase/add_space.h"
+#include "room/gallery_controller.h"
 #include "room/gallery_item_info_controller.h"
 #include "room/gallery_scene_controller.h"
 #include "screens/hud/add_wall_panel.h"
@@ -26,17 +29,25 @@ GalleryEditorState::GalleryEditorState(
     IGalleryAddWallPanelController& addWallPanel, IConfirmationPopupController& addWallPopup,
     IClosableConfirmationPopupController& exitPopup, IGalleryItemInfoWindowController& cardWindow,
     IFlutterEventsService& analytics, ISharingController& sharingController, IGalleryBackendRepository& repository,
-    IDebugController&)
+    IDebugController&, engine::Ref<AddSpace> addSpace, GalleryInstancesData& galleryInstancesData)
     : RoomState(services, owner), _galleryController(galleryController), _editor(editor), _itemTaps(itemTaps),
       _backpackStorage(backpackStorage), _progressBar(progressBar), _addWallPanel(addWallPanel),
       _addWallPopup(addWallPopup), _exitPopup(exitPopup), _analytics(analytics), _sharingController(sharingController),
       _repository(repository), _panel(CreateControllerCommand().Execute<IGalleryEditorPanelController>(this)),
+      _addSpace(std::move(addSpace)), _galleryInstancesData(galleryInstancesData),
       _hints(services, *this, LayoutActor(), storage, analytics),
       _card(cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(),
             [&backpackStorage](std::string id, engine::CancellationToken token) {
                 return backpackStorage.GetMySneakerById(id, token);
             }) {
+    _addSpace->OnPurchaseSuccess.Add(this, &GalleryEditorState::AddSpace_OnPurchaseSuccess);
     RegisterAs<IGalleryEditorState>();
+}
+
+void GalleryEditorState::OnDispose() {
+    if (_addSpace)
+        _addSpace->OnPurchaseSuccess.RemoveAll(this);
+    RoomState::OnDispose();
 }
 
 engine::Task<> GalleryEditorState::Enter(engine::CancellationToken token) {
@@ -201,6 +212,23 @@ void GalleryEditorState::OnSelectObjectForPlace(GalleryItemType mask) {
     inventory->ForPlacingConcreteItem = true;
     inventory->Filter = mask;
     ChangeTo<IGalleryInventoryState>();
+}
+
+engine::Task<> GalleryEditorState::AddSpace_OnPurchaseSuccess() {
+    const StorageGalleryDataPtr gallery = _addSpace->PurchasedGallery();
+    const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData.GetDto();
+    if (!instances || !instances->Metadata || !instances->Metadata->AdditionalSpaceSize || !IsEditing(gallery))
+        co_return;
+    if (const float width = instances->Metadata->AdditionalSpaceSize->Width; width > 0)
+        _galleryController.AddSpace(width, true);
+}
+
+bool GalleryEditorState::IsEditing(const StorageGalleryDataPtr& gallery) const {
+    if (IsDisposed() || !gallery || gallery != _repository.CurrentGalleryData())
+        return false;
+    const engine::Ref<IRunnableState> state = StatesController().CurrentState();
+    return state && (state.As<IGalleryEditorState>() || state.As<IGalleryEditorBackpackState>() ||
+                     state.As<IGalleryEditorPlacingState>() || state.As<IGalleryInventoryState>());
 }
 
 } // namespace velmora

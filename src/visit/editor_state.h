@@ -2,6 +2,7 @@
 
 #include "core/gestures/gesture_listener.h"
 #include "model/gallery_item.h"
+#include "model/storage_gallery_data.h"
 #include "visit/editor_hints.h"
 #include "visit/room_state.h"
 #include "visit/sneaker_card.h"
@@ -9,6 +10,8 @@
 
 namespace velmora {
 
+class AddSpace;
+class GalleryInstancesData;
 class IBackpackStorage;
 class IClosableConfirmationPopupController;
 class IConfirmationPopupController;
@@ -36,7 +39,8 @@ public:
                        IGalleryProgressBarPanelController& progressBar, IGalleryAddWallPanelController& addWallPanel,
                        IConfirmationPopupController& addWallPopup, IClosableConfirmationPopupController& exitPopup,
                        IGalleryItemInfoWindowController& cardWindow, IFlutterEventsService& analytics,
-                       ISharingController& sharingController, IGalleryBackendRepository& repository, IDebugController&);
+                       ISharingController& sharingController, IGalleryBackendRepository& repository, IDebugController&,
+                       engine::Ref<AddSpace> addSpace, GalleryInstancesData& galleryInstancesData);
 
     // It is not added to the gesture hub, and would consume nothing there.
     GestureListenerPriority Priority() const override { return GestureListenerPriority::All; }
@@ -50,6 +54,7 @@ private:
     void OnLandscape() override;
     void OnPortrait() override;
     void OnVisitEnded() override;
+    void OnDispose() override;
 
     engine::Task<> OpenEditorPanel();
     /// What stays up when the state hands over to another of the same visit.
@@ -64,6 +69,10 @@ private:
     void OnGalleryItemClicked(std::string itemId);
     void OnInventory();
     void OnSelectObjectForPlace(GalleryItemType mask);
+    /// Listened to for the state's whole life, since the purchase may end while an object is in hand.
+    engine::Task<> AddSpace_OnPurchaseSuccess();
+    /// Whether the room is being edited, in any of the editor's states, and still shows that load of the gallery.
+    bool IsEditing(const StorageGalleryDataPtr& gallery) const;
 
     // Subscribed to nothing: the add-wall panel stays parked, and the loading state raises the overlay.
     void OnAddWallShowed();
@@ -82,6 +91,8 @@ private:
     ISharingController& _sharingController;
     IGalleryBackendRepository& _repository;
     IGalleryEditorPanelController& _panel;
+    engine::Ref<AddSpace> _addSpace;
+    GalleryInstancesData& _galleryInstancesData;
     EditorHints _hints;
     SneakerCard _card;
     /// The backend has not been asked for unseen items since the state started.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "model/camera_actor.h"
+#include "model/room_end_camera.h"
 
 #include <optional>
 
@@ -15,7 +16,7 @@ class IScreenService;
 
 /// The gallery's camera, which travels along x between two bounds. It lives in the start-up scene and serves every
 /// visit. Screen and viewport points are taken to lie in the wall's plane, z = 0.
-class IGalleryCameraActor : public virtual IActor {
+class IGalleryCameraActor : public virtual IActor, public virtual IRoomEndCamera {
 public:
     /// Not raised by the steps of a tween, nor by new bounds.
     engine::Event<> CameraMoveEvent;
@@ -24,11 +25,6 @@ public:
     engine::Event<engine::Vector2> DragEvent;
     /// Never raised; see the controller's.
     engine::Event<> EndRoomEvent;
-    /// `IsAtEndOfDrag` has changed. The sender is the camera.
-    engine::Event<bool, ILockPanelItem&> OnDragReachEnd;
-
-    /// The camera was pulled to the end of the right rubber band, where it stays and shows what lies past the room.
-    virtual bool IsAtEndOfDrag() const = 0;
     virtual void SetIsAtEndOfDrag(bool atEnd) = 0;
     /// From the left bound.
     virtual float CameraPositionX() const = 0;

@@ -3,6 +3,7 @@
 #include "core/gestures/gesture_hub.h"
 #include "core/settings/settings_service.h"
 #include "engine/async/wait.h"
+#include "purchase/add_space.h"
 #include "room/gallery_scene_controller.h"
 #include "ui/screen/screen_service.h"
 
@@ -12,21 +13,24 @@ GalleryCameraController::GalleryCameraController(engine::Ref<IGalleryCameraActor
                                                  IScreenService& screenService,
                                                  IVelmoraGestureRecognizer& gestureRecognizer,
                                                  IGallerySceneController& sceneController,
-                                                 ISettingsService& settingsService)
-    : _galleryCameraActor(std::move(galleryCameraActor)), _gestureRecognizer(gestureRecognizer),
-      _screenService(screenService), _settingsService(settingsService) {
+                                                 ISettingsService& settingsService, engine::Ref<AddSpace> addSpace)
+    : _galleryCameraActor(std::move(galleryCameraActor)), _addSpace(std::move(addSpace)),
+      _gestureRecognizer(gestureRecognizer), _screenService(screenService), _settingsService(settingsService) {
     sceneController.AddOwnership(this);
     Actor().Init(screenService);
     Actor().CameraMoveEvent.Add(this, &GalleryCameraController::OnCameraMove);
     Actor().DragEvent.Add(this, &GalleryCameraController::DragInvoke);
     _screenService.ScreenOrientationChangeEvent.Add(this, &GalleryCameraController::OnOrientationChange);
     _gestureRecognizer.AddListener(this);
+    _addSpace->OnPurchaseSuccess.Add(this, &GalleryCameraController::OnPurchaseSuccess);
 }
 
 void GalleryCameraController::OnDispose() {
     _screenService.ScreenOrientationChangeEvent.RemoveAll(this);
     _gestureRecognizer.Unlock(this);
     _gestureRecognizer.RemoveListener(this);
+    if (_addSpace)
+        _addSpace->OnPurchaseSuccess.RemoveAll(this);
     if (_galleryCameraActor) {
         Actor().CameraMoveEvent.RemoveAll(this);
         Actor().DragEvent.RemoveAll(this);

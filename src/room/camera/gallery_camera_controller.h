@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class AddSpace;
 class IGallerySceneController;
 class ISettingsService;
 class IVelmoraGestureRecognizer;
@@ -70,7 +71,7 @@ class GalleryCameraController final : public BaseController,
 public:
     GalleryCameraController(engine::Ref<IGalleryCameraActor> galleryCameraActor, IScreenService& screenService,
                             IVelmoraGestureRecognizer& gestureRecognizer, IGallerySceneController& sceneController,
-                            ISettingsService& settingsService);
+                            ISettingsService& settingsService, engine::Ref<AddSpace> addSpace);
 
     float ScreenEndRoomPosition() const override;
     bool Locked() const override { return _locked; }
@@ -100,6 +101,7 @@ private:
     void FollowFinger();
 
     engine::Ref<IGalleryCameraActor> _galleryCameraActor;
+    engine::Ref<AddSpace> _addSpace;
     IVelmoraGestureRecognizer& _gestureRecognizer;
     IScreenService& _screenService;
     ISettingsService& _settingsService;

@@ -1,0 +1,185 @@
+#include "purchase/add_space.h"
+
+#include "backend/dto_repository.h"
+#include "backend/record_data.h"
+#include "engine/async/frame_loop.h"
+#include "engine/async/wait.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/text.h"
+#include "engine/log/log.h"
+#include "model/gallery_backend_repository.h"
+#include "purchase/add_space_button.h"
+#include "purchase/add_space_controller.h"
+#include "purchase/add_space_popup.h"
+#include "purchase/add_space_popup_controller.h"
+#include "ui/widgets/ui_state_animation.h"
+
+#include <fmt/format.h>
+
+namespace velmora {
+
+VELMORA_COMPONENT(AddSpace);
+
+namespace {
+
+// The pauses of the add-space displays, in seconds of game time.
+constexpr float ProcessLinger = 0.5f;
+constexpr float ResultLinger = 1.5f;
+
+} // namespace
+
+void AddSpace::Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository) {
+    _dtoRepository = &dtoRepository;
+    _galleryBackendRepository = &galleryBackendRepository;
+}
+
+void AddSpace::OnEnable() {
+    _button->ClickEvent().Add(this, &AddSpace::OnButtonClicked);
+    _popup->OnUpgradeRequest.Add(this, &AddSpace::OnUpgradeRequest);
+    _addSpaceController->SpaceStateUpdated.Add(this, &AddSpace::OnSpaceUpdated);
+    if (_timeoutDismiss)
+        _timeoutDismiss->ClickEvent.Add(this, &AddSpace::HideTimeoutPopup);
+}
+
+void AddSpace::OnDisable() {
+    if (_button)
+        _button->ClickEvent().RemoveAll(this);
+    if (_popup)
+        _popup->OnUpgradeRequest.RemoveAll(this);
+    if (_addSpaceController)
+        _addSpaceController->SpaceStateUpdated.RemoveAll(this);
+    if (_timeoutDismiss)
+        _timeoutDismiss->ClickEvent.RemoveAll(this);
+}
+
+void AddSpace::OnDestroy() {
+    StopTimer();
+    OnPurchaseSuccess.Clear();
+    OnPurchaseFail.Clear();
+}
+
+engine::Task<> AddSpace::OnButtonClicked() {
+    _button->Hide(true).Forget();
+    // The price is read now, so that a metadata request that failed before is tried again.
+    if (co_await _popupController->SetPrompt())
+        co_await _popup->Animation().PlayIntro();
+    else
+        _addSpaceController->ShowButtonIfAtEnd();
+}
+
+engine::Task<> AddSpace::OnUpgradeRequest() {
+    if (_isPurchasing)
+        co_return;
+    _isPurchasing = true;
+    co_await _popup->Animation().PlayOutro();
+    co_await TryPurchaseSpace();
+}
+
+void AddSpace::OnSpaceUpdated(int current, int max) {
+    if (_text)
+        _text->SetText(fmt::format("{}/{}", current, max));
+}
+
+engine::Task<> AddSpace::TryPurchaseSpace() {
+    const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
+    // Held for the whole purchase: the room may load another gallery meanwhile.
+    const StorageGalleryDataPtr gallery = _galleryBackendRepository->CurrentGalleryData();
+    if (gallery)
+        engine::LogInfo("Gallery Id: {}", gallery->Id);
+    const int next = gallery ? gallery->CurrentSpaceCount + 1 : 0;
+    if (!gallery || !instances || !instances->Metadata || instances->Metadata->MaxAddSpaceCount < next) {
+        _isPurchasing = false;
+        co_return;
+    }
+
+    ShowProcess();
+    // Counted from the request, so that one which never comes back ends in the time-out.
+    StartTimer();
+    const bool accepted = co_await _dtoRepository->PostPurchaseAddSpace(next, gallery->Id, {});
+    _isPurchasing = false;
+    if (accepted) {
+        // Paid for: the next request must ask for the space after this one, and the next visit shows it.
+        gallery->CurrentSpaceCount = std::max(gallery->CurrentSpaceCount, next);
+        _purchasedGallery = gallery;
+    }
+    if (!_isProcessShowing) {
+        // The time-out display came first; the button may be used again.
+        OnProcessToggled.Raise(false);
+        co_return;
+    }
+    StopTimer();
+    co_await ScheduleHideProcess(accepted ? PopupType::Success : PopupType::Error);
+}
+
+void AddSpace::SetIsProcessShowing(bool showing) {
+    _isProcessShowing = showing;
+    OnProcessToggled.Raise(showing);
+}
+
+void AddSpace::ShowProcess() {
+    _processUI->PlayIntro().Forget();
+    SetIsProcessShowing(true);
+}
+
+void AddSpace::StartTimer() {
+    StopTimer();
+    _currentTime = 0;
+    RunTimer(_timerRun).Forget();
+}
+
+engine::Task<> AddSpace::RunTimer(unsigned run) {
+    while (_currentTime < _timeoutDuration) {
+        if (run != _timerRun)
+            co_return;
+        _currentTime += engine::Time::Delta();
+        co_await engine::NextFrame();
+    }
+    if (run == _timerRun)
+        TimerFinished();
+}
+
+void AddSpace::TimerFinished() {
+    if (_isProcessShowing)
+        ScheduleHideProcess(PopupType::Timeout).Forget();
+}
+
+engine::Task<> AddSpace::ScheduleHideProcess(PopupType type) {
+    SetIsProcessShowing(false);
+    co_await engine::Delay(ProcessLinger);
+    co_await _processUI->PlayOutro();
+
+    switch (type) {
+    case PopupType::Success: _resultUI = _successUI; break;
+    case PopupType::Error: _resultUI = _failUI; break;
+    case PopupType::Timeout: _resultUI = _timeoutUI; break;
+    }
+    co_await _resultUI->PlayIntro();
+    // The time-out display stays until the player dismisses it.
+    if (type == PopupType::Timeout)
+        co_return;
+    co_await engine::Delay(ResultLinger);
+    HideResult(type);
+}
+
+void AddSpace::HideResult(PopupType type) {
+    (type == PopupType::Success ? OnPurchaseSuccess : OnPurchaseFail).Raise();
+    _resultUI->PlayOutro().Forget();
+}
+
+void AddSpace::HideTimeoutPopup() {
+    if (!_resultUI || _resultUI.Get() != _timeoutUI.Get() || !_timeoutUI->IsShown())
+        return;
+    _resultUI->PlayOutro().Forget();
+    OnPurchaseFail.Raise();
+}
+
+void AddSpace::Describe(engine::Fields& f) {
+    f.Required("_galleryInstancesData", _galleryInstancesData);
+    f.Required("_addSpaceController", _addSpaceController).Required("_button", _button);
+    f.Required("_popupController", _popupController).Required("_popup", _popup);
+    f.Required("_processUI", _processUI).Required("_successUI", _successUI);
+    f.Required("_failUI", _failUI).Required("_timeoutUI", _timeoutUI);
+    f.Optional("_text", _text).Optional("_timeoutDismiss", _timeoutDismiss)("_timeoutDuration", _timeoutDuration);
+}
+
+} // namespace velmora

@@ -1,0 +1,126 @@
+#include "purchase/add_space_controller.h"
+
+#include "backend/record_data.h"
+#include "core/global_event_service.h"
+#include "engine/async/wait.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_object.h"
+#include "model/gallery_backend_repository.h"
+#include "model/room_end_camera.h"
+#include "purchase/add_space.h"
+#include "purchase/add_space_button.h"
+#include "purchase/add_space_popup.h"
+#include "ui/widgets/ui_state_animation.h"
+
+#include <cmath>
+
+namespace velmora {
+
+VELMORA_COMPONENT(AddSpaceController);
+
+namespace {
+
+/// How long the camera must stay at the room's end before the button comes, in seconds.
+constexpr float RestAtEnd = 0.25f;
+
+/// In whole milliseconds, as the displays' durations are counted.
+float WholeMilliseconds(float seconds) {
+    return std::trunc(seconds * 1000) / 1000;
+}
+
+} // namespace
+
+void AddSpaceController::Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
+                                   IGalleryBackendRepository& galleryBackendRepository) {
+    _cameraActor = std::move(cameraActor);
+    _globalEventService = &globalEventService;
+    _galleryBackendRepository = &galleryBackendRepository;
+}
+
+AddSpace& AddSpaceController::GetAddSpace() {
+    if (!_addSpace)
+        _addSpace = &Owner().RequireComponent<AddSpace>();
+    return *_addSpace;
+}
+
+void AddSpaceController::OnEnable() {
+    _cameraActor->OnDragReachEnd.Add(this, &AddSpaceController::OnDragReachEnd);
+    GetAddSpace().OnPurchaseSuccess.Add(this, &AddSpaceController::OnPurchaseSuccess);
+    GetAddSpace().OnPurchaseFail.Add(this, &AddSpaceController::OnPurchaseFail);
+    GetAddSpace().Popup().OnClose.Add(this, &AddSpaceController::OnPopupClosed);
+}
+
+void AddSpaceController::OnDisable() {
+    if (_cameraActor)
+        _cameraActor->OnDragReachEnd.RemoveAll(this);
+    if (_addSpace) {
+        _addSpace->OnPurchaseSuccess.RemoveAll(this);
+        _addSpace->OnPurchaseFail.RemoveAll(this);
+        _addSpace->Popup().OnClose.RemoveAll(this);
+    }
+}
+
+void AddSpaceController::OnStart() {
+    // For the whole run, also while the UI is switched off.
+    _globalEventService->OnSetEditor.Add(this, &AddSpaceController::OnSetEditor);
+    _globalEventService->OnSetPreview.Add(this, &AddSpaceController::OnSetPreview);
+}
+
+engine::SceneObject& AddSpaceController::TopObject() const {
+    return Transform().Root().Owner();
+}
+
+void AddSpaceController::OnSetPreview() {
+    TopObject().SetActive(false);
+}
+
+engine::Task<> AddSpaceController::OnSetEditor() {
+    const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
+    if (!instances || !instances->Metadata)
+        co_return;
+    const bool enabled = instances->Metadata->AddSpaceEnabled;
+    TopObject().SetActive(enabled);
+    if (enabled)
+        GetAddSpace().RectTransform().SetAnchoredPosition({0, 0});
+}
+
+engine::Task<> AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
+    if (!reachEnd) {
+        GetAddSpace().Button().Hide(true).Forget();
+        co_return;
+    }
+    UpdateSpaceCountsVisually().Forget();
+    co_await engine::Delay(RestAtEnd);
+    ShowButtonIfAtEnd();
+}
+
+void AddSpaceController::ShowButtonIfAtEnd() {
+    if (_cameraActor && _cameraActor->IsAtEndOfDrag())
+        GetAddSpace().Button().Show(true).Forget();
+}
+
+engine::Task<> AddSpaceController::UpdateSpaceCountsVisually() {
+    const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
+    const StorageGalleryDataPtr gallery = _galleryBackendRepository->CurrentGalleryData();
+    if (!instances || !instances->Metadata || !gallery)
+        co_return;
+    _currentAddSpaces = gallery->CurrentSpaceCount + 1;
+    _maxAddSpaces = instances->Metadata->MaxAddSpaceCount;
+    SpaceStateUpdated.Raise(_currentAddSpaces, _maxAddSpaces);
+}
+
+engine::Task<> AddSpaceController::OnPurchaseSuccess() {
+    co_await engine::Delay(WholeMilliseconds(GetAddSpace().SuccessUI().OutroDuration()));
+    ShowButtonIfAtEnd();
+}
+
+engine::Task<> AddSpaceController::OnPurchaseFail() {
+    co_await engine::Delay(WholeMilliseconds(GetAddSpace().FailUI().OutroDuration()));
+    ShowButtonIfAtEnd();
+}
+
+void AddSpaceController::Describe(engine::Fields& f) {
+    f.Required("_galleryInstancesData", _galleryInstancesData);
+}
+
+} // namespace velmora

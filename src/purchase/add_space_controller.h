@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/base/event.h"
+#include "engine/inject/container.h"
+#include "engine/scene/component.h"
+
+#include <memory>
+
+namespace velmora {
+
+class AddSpace;
+class GalleryInstancesData;
+class GlobalEventService;
+class IGalleryBackendRepository;
+class ILockPanelItem;
+class IRoomEndCamera;
+
+/// Brings the add-space button in while the camera rests past the room's end, and keeps the whole add-space UI to
+/// edit visits of galleries that may grow. Lives on the object of its `AddSpace`, below a root of its own, which it
+/// switches off in a preview.
+class AddSpaceController final : public engine::Component, public engine::IInjectable {
+public:
+    /// The number that the next purchase would make, and the most there may be.
+    engine::Event<int, int> SpaceStateUpdated;
+
+    AddSpace& GetAddSpace();
+    /// Slides the button in if the camera is still at the room's end.
+    void ShowButtonIfAtEnd();
+
+    void Inject(engine::Container& container) override { container.Call(this, &AddSpaceController::Construct); }
+    void Describe(engine::Fields& f) override;
+
+private:
+    void Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
+                   IGalleryBackendRepository& galleryBackendRepository);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+    void OnSetPreview();
+    engine::Task<> OnSetEditor();
+    engine::Task<> OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
+    engine::Task<> UpdateSpaceCountsVisually();
+    engine::Task<> OnPurchaseSuccess();
+    engine::Task<> OnPurchaseFail();
+    void OnPopupClosed() { ShowButtonIfAtEnd(); }
+    engine::SceneObject& TopObject() const;
+
+    engine::Ref<IRoomEndCamera> _cameraActor;
+    GlobalEventService* _globalEventService = nullptr;
+    IGalleryBackendRepository* _galleryBackendRepository = nullptr;
+    std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
+    engine::Ref<AddSpace> _addSpace;
+    int _currentAddSpaces = 0, _maxAddSpaces = 0;
+};
+
+} // namespace velmora
