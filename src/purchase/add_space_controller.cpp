@@ -3,6 +3,7 @@
 #include "backend/record_data.h"
 #include "core/global_event_service.h"
 #include "engine/async/wait.h"
+#include "engine/canvas/canvas.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 #include "model/gallery_backend_repository.h"
@@ -10,6 +11,7 @@
 #include "purchase/add_space.h"
 #include "purchase/add_space_button.h"
 #include "purchase/add_space_popup.h"
+#include "ui/screen/screen_service.h"
 #include "ui/widgets/ui_state_animation.h"
 
 #include <cmath>
@@ -31,10 +33,11 @@ float WholeMilliseconds(float seconds) {
 } // namespace
 
 void AddSpaceController::Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
-                                   IGalleryBackendRepository& galleryBackendRepository) {
+                                   IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService) {
     _cameraActor = std::move(cameraActor);
     _globalEventService = &globalEventService;
     _galleryBackendRepository = &galleryBackendRepository;
+    _screenService = &screenService;
 }
 
 AddSpace& AddSpaceController::GetAddSpace() {
@@ -64,6 +67,13 @@ void AddSpaceController::OnStart() {
     // For the whole run, also while the UI is switched off.
     _globalEventService->OnSetEditor.Add(this, &AddSpaceController::OnSetEditor);
     _globalEventService->OnSetPreview.Add(this, &AddSpaceController::OnSetPreview);
+    _screenService->ScreenOrientationChangeEvent.Add(this, &AddSpaceController::OnOrientationChanged);
+    OnOrientationChanged();
+}
+
+void AddSpaceController::OnOrientationChanged() {
+    if (const engine::Ref<engine::Canvas> canvas = TopObject().GetComponent<engine::Canvas>())
+        canvas->SetEnabled(!_screenService->IsPortraitOrientation());
 }
 
 engine::SceneObject& AddSpaceController::TopObject() const {

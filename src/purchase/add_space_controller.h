@@ -15,10 +15,12 @@ class GlobalEventService;
 class IGalleryBackendRepository;
 class ILockPanelItem;
 class IRoomEndCamera;
+class IScreenService;
 
 /// Brings the add-space button in while the camera rests past the room's end, and keeps the whole add-space UI to
 /// edit visits of galleries that may grow. Lives on the object of its `AddSpace`, below a root of its own, which it
-/// switches off in a preview.
+/// switches off in a preview. The root's canvas lies over the HUD, and stays dark in portrait, where the phone asks to
+/// be turned: a purchase goes on meanwhile.
 class AddSpaceController final : public engine::Component, public engine::IInjectable {
 public:
     /// The number that the next purchase would make, and the most there may be.
@@ -33,11 +35,12 @@ public:
 
 private:
     void Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
-                   IGalleryBackendRepository& galleryBackendRepository);
+                   IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService);
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
 
+    void OnOrientationChanged();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
     engine::Task<> OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
@@ -50,6 +53,7 @@ private:
     engine::Ref<IRoomEndCamera> _cameraActor;
     GlobalEventService* _globalEventService = nullptr;
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
+    IScreenService* _screenService = nullptr;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpace> _addSpace;
     int _currentAddSpaces = 0, _maxAddSpaces = 0;

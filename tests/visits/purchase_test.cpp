@@ -1,0 +1,213 @@
+#include "engine/inject/scene_context.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/scene_object.h"
+#include "room/camera/gallery_camera_actor.h"
+#include "room/gallery_controller.h"
+#include "support/visit_test.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* kPurchase = "POST gallery-instances/gallery-mika/space/purchase";
+
+/// Mika has bought one of three further spaces of 5 at 200 gold each, and has 2,500 gold; Noor has 150.
+class PurchaseVisitTest : public VisitTest {
+protected:
+    /// Pulls the room along until the camera rests past its end and the button has slid in.
+    void GoToRoomEnd() {
+        for (int drag = 0; drag < 12 && !IsShown("AddSpace"); ++drag) {
+            Drag(Point{1100, 180}, Point{200, 180});
+            StepSeconds(0.6f);
+        }
+        WaitUntilShown("AddSpace");
+        Settle();
+    }
+
+    float RoomWidth() {
+        return engine::SceneContext::Of("Gallery").GetContainer().Resolve<IGalleryController>().WorldWidth();
+    }
+    IGalleryCameraActor& Camera() {
+        return engine::SceneContext::Of("Bootstrap").GetContainer().Resolve<IGalleryCameraActor>();
+    }
+    bool SparksFly() {
+        const auto sparks = engine::SceneObject::Find("AddSpaceParticles");
+        return sparks && sparks->RequireComponent<engine::ParticleEmitter>().IsPlaying();
+    }
+    std::string StoredSpaces() {
+        return engine::Json::Parse(Backend().Stored("gallery", kGallery))["currentSpaceCount"].Write();
+    }
+    std::string Gold(const std::string& player) {
+        return engine::Json::Parse(Backend().Stored("player", player))["goldVelmorasTotal"].Write();
+    }
+    /// The button's two lines, and whether a tap on it opens the popup.
+    std::string ButtonText() { return Find("AddSpace/Label").Text.value_or(""); }
+};
+
+TEST_F(PurchaseVisitTest, ABoughtSpaceWidensTheRoomOnceAndTheNextVisitIsAsWide) {
+    Edit();
+    const float width = RoomWidth();
+    EXPECT_EQ(width, 20);
+    EXPECT_FALSE(IsShown("AddSpace"));
+    GoToRoomEnd();
+    EXPECT_EQ(ButtonText(), "Add\nSpace");
+    EXPECT_EQ(Find("AddSpace/Count").Text, "2/3");
+    Screenshot("purchase-button");
+
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceUpgrade");
+    Settle();
+    EXPECT_TRUE(ShowsText("section for 200 gold"));
+    EXPECT_TRUE(ShowsText("2.5k"));
+    EXPECT_TRUE(ShowsText("18.4k"));
+    Screenshot("purchase-popup");
+    // A second tap while the popup goes out must not pay twice.
+    const SeenObject upgrade = Find("AddSpaceUpgrade");
+    Tap(upgrade);
+    Tap(upgrade);
+    WaitUntilShown("AddingSpace/Scrim");
+
+    StepUntil([&] { return IsShown("SpaceAdded/Scrim"); }, "the success display");
+    StepSeconds(0.3f);
+    Screenshot("purchase-added");
+    EXPECT_EQ(RoomWidth(), width) << "the room widens once the display has gone";
+    StepUntil([&] { return RoomWidth() > width; }, "a wider room");
+    EXPECT_EQ(RoomWidth(), width + 5);
+    EXPECT_TRUE(SparksFly());
+    StepUntil([&] { return Camera().IsAtEndOfDrag() && IsShown("AddSpace"); }, "the camera at the new end");
+    Settle();
+    Screenshot("purchase-wider");
+
+    ASSERT_EQ(Backend().Count(kPurchase), 1);
+    EXPECT_EQ(engine::Json::Parse(Backend().Requests(kPurchase)[0].Body)["spaceSequence"].Write(), "2");
+    EXPECT_EQ(StoredSpaces(), "2");
+    EXPECT_EQ(Gold("mika"), "2300");
+    // The last space is the limit, where the button stays greyed.
+    EXPECT_EQ(Find("AddSpace/Count").Text, "3/3");
+    EXPECT_EQ(ButtonText(), "Adding\nSpace...");
+    Tap("AddSpace");
+    StepSeconds(0.5f);
+    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+
+    // Once from the module's own copy of the gallery, and once from the backend.
+    Drag(Point{200, 180}, Point{1100, 180});
+    WaitUntilHidden("AddSpace");
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+    Edit();
+    EXPECT_EQ(RoomWidth(), width + 5);
+    Start();
+    Edit();
+    EXPECT_EQ(RoomWidth(), width + 5);
+    EXPECT_EQ(Backend().Count(kPurchase), 1);
+}
+
+TEST_F(PurchaseVisitTest, TooLittleGoldOffersNoUpgrade) {
+    Edit("noor");
+    GoToRoomEnd();
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceClose");
+    Settle();
+    EXPECT_TRUE(ShowsText("costs 200 gold"));
+    EXPECT_TRUE(ShowsText("Top up your gold in the app"));
+    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+    Screenshot("purchase-no-gold");
+
+    // The host reports more gold: the next opening offers the upgrade.
+    Tap("AddSpaceClose");
+    WaitUntilShown("AddSpace");
+    Post(sandbox::GoldVelmorasMessage(1234.9));
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceUpgrade");
+    EXPECT_TRUE(ShowsText("1.23k"));
+    EXPECT_EQ(Backend().Count("space/purchase"), 0);
+}
+
+TEST_F(PurchaseVisitTest, ARefusalOrAStalledRequestLeavesTheRoomAsItWas) {
+    struct Case {
+        const char* Name;
+        std::function<void(test::TestBackend::Rule&)> Fault;
+        const char* Display;
+    };
+    const Case cases[]{
+        {"too little gold on the backend", [](auto& rule) { rule.Answer(402); }, "SpaceNotAdded"},
+        {"a dropped connection", [](auto& rule) { rule.Drop(); }, "SpaceNotAdded"},
+        {"a stalled request", [](auto& rule) { rule.Stall(); }, "SpaceTimedOut"},
+    };
+    Edit();
+    const float width = RoomWidth();
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.Name);
+        auto& rule = Backend().On(kPurchase);
+        fault.Fault(rule);
+        GoToRoomEnd();
+        Tap("AddSpace");
+        Tap("AddSpaceUpgrade");
+        WaitUntilShown("AddingSpace/Scrim");
+        StepSeconds(0.3f);
+        Screenshot("purchase-adding");
+        const std::string display = std::string(fault.Display) + "/Scrim";
+        StepUntil([&] { return IsShown(display); }, display);
+        StepSeconds(0.3f);
+        Screenshot(std::string("purchase-") + fault.Display);
+        if (IsShown("AddSpaceDismiss")) {
+            Tap("AddSpaceDismiss");
+            // Back, but greyed while the request is out.
+            WaitUntilShown("AddSpace");
+            EXPECT_EQ(ButtonText(), "Adding\nSpace...");
+        }
+        WaitUntilHidden(display);
+        rule.Release();
+        WaitUntilShown("AddSpace");
+        StepUntil([&] { return ButtonText() == "Add\nSpace"; }, "the button free again");
+        EXPECT_EQ(RoomWidth(), width);
+        EXPECT_FALSE(SparksFly());
+    }
+    EXPECT_EQ(Backend().Count(kPurchase), 3);
+    // The stalled one went through in the end: it is not paid for twice, and shows at the next visit.
+    EXPECT_EQ(StoredSpaces(), "2");
+    EXPECT_EQ(Gold("mika"), "2300");
+    Start();
+    Edit();
+    EXPECT_EQ(RoomWidth(), width + 5);
+}
+
+TEST_F(PurchaseVisitTest, TheButtonThePopupAndTheDisplaysFitANotchedScreenAndATurn) {
+    auto& purchase = Backend().On(kPurchase).Stall();
+    Start(kNotched);
+    Edit();
+    GoToRoomEnd();
+    const SeenObject button = Find("AddSpace");
+    // Inside the safe area, at its right end.
+    EXPECT_GE(button.Rect.x, 120);
+    EXPECT_LE(button.Rect.x + button.Rect.width, 2280);
+    EXPECT_GT(button.Rect.x + button.Rect.width, 2280 - 80);
+    Screenshot("purchase-notched-button");
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceUpgrade");
+    Settle();
+    Screenshot("purchase-notched-popup");
+    Tap("AddSpaceUpgrade");
+    WaitUntilShown("AddingSpace/Scrim");
+    StepSeconds(0.5f);
+    Screenshot("purchase-notched-adding");
+
+    // Turned, the phone asks to be turned back, and the purchase goes on unseen.
+    Resize(kPortrait);
+    WaitUntilShown("RotatePhoneOverlay");
+    Settle();
+    EXPECT_FALSE(IsShown("AddingSpace/Scrim"));
+    Screenshot("purchase-portrait");
+    StepSeconds(20);
+    EXPECT_FALSE(IsShown("AddSpaceDismiss"));
+    Resize(kNotched);
+    WaitUntilShown("AddSpaceDismiss");
+    Settle();
+    Screenshot("purchase-notched-timed-out");
+    Tap("AddSpaceDismiss");
+    WaitUntilHidden("AddSpaceDismiss");
+    purchase.Release();
+}
+
+} // namespace
+} // namespace velmora
