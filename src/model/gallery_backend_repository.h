@@ -43,6 +43,9 @@ public:
     virtual StorageGalleryDataPtr CurrentGalleryData() const = 0;
     /// The owner of that gallery; null when the request for it failed.
     virtual std::shared_ptr<PlayerDto> Player() const = 0;
+    /// The backend has sold the gallery of this record its `count`th further space. The record and the copy of the
+    /// player's own gallery that the next visit starts from count it at once, whichever gallery the room shows by then.
+    virtual void AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) = 0;
 
     /// The user's newest gallery; an empty id means the player. Succeeds without data only when there is none.
     virtual engine::Task<GalleryResult> GetGalleryDtoByUserId(std::string userId, engine::CancellationToken token) = 0;

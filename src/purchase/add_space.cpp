@@ -99,7 +99,7 @@ engine::Task<> AddSpace::TryPurchaseSpace() {
     _isPurchasing = false;
     if (accepted) {
         // Paid for: the next request must ask for the space after this one, and the next visit shows it.
-        gallery->CurrentSpaceCount = std::max(gallery->CurrentSpaceCount, next);
+        _galleryBackendRepository->AddBoughtSpace(gallery, next);
         _purchasedGallery = gallery;
     }
     if (!_isProcessShowing) {

@@ -94,12 +94,16 @@ engine::Task<> AddSpaceController::OnSetEditor() {
         GetAddSpace().RectTransform().SetAnchoredPosition({0, 0});
 }
 
-engine::Task<> AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
+void AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
     if (!reachEnd) {
         GetAddSpace().Button().Hide(true).Forget();
-        co_return;
+        return;
     }
     UpdateSpaceCountsVisually().Forget();
+    ShowButtonAfterRest().Forget();
+}
+
+engine::Task<> AddSpaceController::ShowButtonAfterRest() {
     co_await engine::Delay(RestAtEnd);
     ShowButtonIfAtEnd();
 }

@@ -43,7 +43,8 @@ private:
     void OnOrientationChanged();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
-    engine::Task<> OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
+    void OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
+    engine::Task<> ShowButtonAfterRest();
     engine::Task<> UpdateSpaceCountsVisually();
     engine::Task<> OnPurchaseSuccess();
     engine::Task<> OnPurchaseFail();

@@ -123,6 +123,17 @@ TEST_F(PurchaseVisitTest, TooLittleGoldOffersNoUpgrade) {
     EXPECT_EQ(Backend().Count("space/purchase"), 0);
 }
 
+TEST_F(PurchaseVisitTest, ThePriceIsReadWhenThePopupOpensAfterTheFirstReadingFailed) {
+    // The first is the gallery's own; the second brings the metadata.
+    Backend().On("GET avatars/api/users/me/gallery-instances").Nth(2).Once().Answer(500);
+    Edit();
+    EXPECT_EQ(Log.TakeErrors("500"), 1);
+    GoToRoomEnd();
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceUpgrade");
+    EXPECT_TRUE(ShowsText("section for 200 gold"));
+}
+
 TEST_F(PurchaseVisitTest, ARefusalOrAStalledRequestLeavesTheRoomAsItWas) {
     struct Case {
         const char* Name;
@@ -168,6 +179,31 @@ TEST_F(PurchaseVisitTest, ARefusalOrAStalledRequestLeavesTheRoomAsItWas) {
     EXPECT_EQ(StoredSpaces(), "2");
     EXPECT_EQ(Gold("mika"), "2300");
     Start();
+    Edit();
+    EXPECT_EQ(RoomWidth(), width + 5);
+}
+
+TEST_F(PurchaseVisitTest, AGalleryLoadedWhileThePurchaseRunsIsNotWidened) {
+    auto& purchase = Backend().On(kPurchase).Stall();
+    Edit();
+    const float width = RoomWidth();
+    GoToRoomEnd();
+    Tap("AddSpace");
+    Tap("AddSpaceUpgrade");
+    StepUntil([&] { return purchase.Hits() == 1; }, "the purchase request");
+
+    Preview("noor");
+    const float theirs = RoomWidth();
+    purchase.Release();
+    StepUntil([&] { return StoredSpaces() == "2"; }, "the purchase to go through");
+    // Past the success display, whose end would widen the room.
+    StepSeconds(4);
+    EXPECT_EQ(RoomWidth(), theirs);
+    EXPECT_FALSE(SparksFly());
+    EXPECT_FALSE(IsShown("SpaceAdded/Scrim"));
+
+    Tap("PreviewBack");
+    WaitForEvent("ExitGallery");
     Edit();
     EXPECT_EQ(RoomWidth(), width + 5);
 }

@@ -98,6 +98,17 @@ void GalleryBackendRepository::CacheOwnGallery(const Account& account, const Gal
     _cachedFor = account;
 }
 
+void GalleryBackendRepository::AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) {
+    if (!gallery)
+        return;
+    gallery->CurrentSpaceCount = std::max(gallery->CurrentSpaceCount, count);
+    if (!_myCachedGalleryDto || _myCachedGalleryDto->Id != gallery->Id)
+        return;
+    std::optional<std::string>& cached = _myCachedGalleryDto->CurrentSpaceCount;
+    if (count > engine::ParseInteger<int>(cached.value_or("")).value_or(0))
+        cached = std::to_string(count);
+}
+
 /// A purchase changes the gallery on the backend without a save, and shows here only in the current record.
 void GalleryBackendRepository::CacheBoughtSpaces() {
     if (!_myCachedGalleryDto || !_currentGalleryData || _currentGalleryData->Id != _myCachedGalleryDto->Id)

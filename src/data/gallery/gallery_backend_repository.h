@@ -34,6 +34,7 @@ public:
 
     StorageGalleryDataPtr CurrentGalleryData() const override { return _currentGalleryData; }
     std::shared_ptr<PlayerDto> Player() const override { return _player; }
+    void AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) override;
 
     engine::Task<GalleryResult> GetGalleryDtoByUserId(std::string userId, Token token) override;
     engine::Task<GalleryResult> GetGalleryDtoByGalleryId(std::string userId, std::string galleryId,
