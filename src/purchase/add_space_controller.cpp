@@ -68,7 +68,15 @@ void AddSpaceController::OnStart() {
     _globalEventService->OnSetEditor.Add(this, &AddSpaceController::OnSetEditor);
     _globalEventService->OnSetPreview.Add(this, &AddSpaceController::OnSetPreview);
     _screenService->ScreenOrientationChangeEvent.Add(this, &AddSpaceController::OnOrientationChanged);
+    _galleryBackendRepository->GalleryStartLoadEvent.Add(this, &AddSpaceController::OnGalleryStartLoad);
     OnOrientationChanged();
+}
+
+void AddSpaceController::OnGalleryStartLoad() {
+    // The offer was for the room that goes; the canvas lies over the loading overlay.
+    GetAddSpace().Button().Hide(false).Forget();
+    if (UiStateAnimation& popup = GetAddSpace().Popup().Animation(); popup.IsShown())
+        popup.Hide();
 }
 
 void AddSpaceController::OnOrientationChanged() {

@@ -41,6 +41,7 @@ private:
     void OnStart() override;
 
     void OnOrientationChanged();
+    void OnGalleryStartLoad();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
     void OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);

@@ -61,14 +61,17 @@ TEST_F(BackendWiringTest, ChatClientsSpeakToTheConfiguredChatAddress) {
 }
 
 TEST_F(BackendWiringTest, NothingOutlivesAModuleDestroyedInMidRequest) {
+    // The add-space popup reads the instances at start-up.
+    auto& instances = Backend.On("GET avatars/api/users/me/gallery-instances").Stall();
     StartAs("mika");
     Await(Resolve<IDtoRepository>().GetAvatarItemCategories({}));
     auto& stall = Backend.On("").Stall();
     Resolve<IDtoRepository>().GetUserSneakers({}, 0, "").Forget();
     Resolve<GalleryInstancesData>().GetDto().Forget();
-    StepUntil([&] { return stall.Hits() >= 2; });
+    StepUntil([&] { return stall.Hits() >= 1 && instances.Hits() >= 1; });
 
     StartAs("noor");
+    instances.Release();
     stall.Release();
     EXPECT_FALSE(RestService::IsTokenReady());
     EXPECT_EQ(Resolve<GalleryInstancesData>().Token(), "");

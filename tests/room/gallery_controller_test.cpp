@@ -137,13 +137,15 @@ TEST_F(RoomLoadTest, NeitherStylesNorALateAvatarPassIntoTheNextGallery) {
 }
 
 TEST_F(RoomLoadTest, WithoutMetadataTheRoomIsOneSectionWideAndMovesNothing) {
+    // Every reading of the metadata, the first of which the add-space popup makes as soon as there is a token; the
+    // first request is the one for the gallery itself.
+    Backend.On("GET avatars/api/users/me/gallery-instances").Nth(2).Times(100).Answer(500);
     const auto gallery = Fetch("mika");
     const auto far = CopyOfASneaker(*gallery, "far");
     far->ParentId = "";
     far->Position = Vector3Dto(18, 0, 0);
     gallery->Items = {{far}};
     Room().SetupGallerySize(1);
-    Backend.On("GET gallery-instances").Answer(500);
     Load(gallery);
     AwaitAvatar();
     EXPECT_GT(Log.TakeErrors(""), 0);

@@ -193,6 +193,21 @@ TEST_F(BackendServer, DebitsEachSpaceOnce) {
     EXPECT_EQ(Ask("PUT", Room, R"({"items": [], "currentSpaceCount": 9})").Body()["currentSpaceCount"], 2);
 }
 
+TEST(BackendLimits, RefusesASpaceBeyondTheLimitWhateverTheGold) {
+    TestBackend backend(Seed()
+                            .Metadata(R"({"maxAddSpaceCount": 1})")
+                            .Player("ann", R"({"goldVelmorasTotal": 1000})")
+                            .Gallery("ann", R"({"id": "room"})"));
+    const auto buy = [&](int sequence) {
+        return Fetch("POST", backend.Url() + "/avatars/api/gallery-instances/room/space/purchase", backend.Token("ann"),
+                     Json{{"spaceSequence", sequence}}.dump())
+            .Status;
+    };
+    EXPECT_EQ(buy(1), 200);
+    EXPECT_EQ(buy(2), 409);
+    EXPECT_EQ(Json::parse(backend.Stored("player", "ann"))["goldVelmorasTotal"], 800);
+}
+
 TEST_F(BackendServer, SavedGalleriesAndTheirPicturesOutliveAChangeOfPort) {
     const std::string png = Fetch("GET", Backend.PictureUrl("oak.png")).Text, token = Backend.Token("bob");
     const Json image = Fetch("POST", Backend.Url() + "/media-provider/api/images/upload/gallery", token,

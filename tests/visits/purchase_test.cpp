@@ -120,6 +120,11 @@ TEST_F(PurchaseVisitTest, TooLittleGoldOffersNoUpgrade) {
     Tap("AddSpace");
     WaitUntilShown("AddSpaceUpgrade");
     EXPECT_TRUE(ShowsText("1.23k"));
+
+    // A new request of the host takes the offer away with the room.
+    Edit("noor");
+    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+    EXPECT_FALSE(IsShown("AddSpace"));
     EXPECT_EQ(Backend().Count("space/purchase"), 0);
 }
 
