@@ -137,10 +137,11 @@ TEST_F(RoomLoadTest, NeitherStylesNorALateAvatarPassIntoTheNextGallery) {
 }
 
 TEST_F(RoomLoadTest, WithoutMetadataTheRoomIsOneSectionWideAndMovesNothing) {
-    // Every reading of the metadata, the first of which the add-space popup makes as soon as there is a token; the
-    // first request is the one for the gallery itself.
-    Backend.On("GET avatars/api/users/me/gallery-instances").Nth(2).Times(100).Answer(500);
-    const auto gallery = Fetch("mika");
+    // Every reading of the metadata, the first of which the add-space popup makes as soon as there is a token. The
+    // gallery itself comes by its id.
+    Backend.On("GET avatars/api/users/me/gallery-instances").Answer(500);
+    const auto gallery = Await(Repository().GetGalleryDtoByGalleryId("mika", "gallery-mika", {})).Data();
+    ASSERT_TRUE(gallery);
     const auto far = CopyOfASneaker(*gallery, "far");
     far->ParentId = "";
     far->Position = Vector3Dto(18, 0, 0);

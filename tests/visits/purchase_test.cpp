@@ -129,8 +129,8 @@ TEST_F(PurchaseVisitTest, TooLittleGoldOffersNoUpgrade) {
 }
 
 TEST_F(PurchaseVisitTest, ThePriceIsReadWhenThePopupOpensAfterTheFirstReadingFailed) {
-    // The first is the gallery's own; the second brings the metadata.
-    Backend().On("GET avatars/api/users/me/gallery-instances").Nth(2).Once().Answer(500);
+    // The token is first used by the request for the gallery, and only then do the readers of the metadata get it.
+    Backend().On("GET avatars/api/users/me/gallery-instances").Nth(2).Answer(500);
     Edit();
     EXPECT_EQ(Log.TakeErrors("500"), 1);
     GoToRoomEnd();
