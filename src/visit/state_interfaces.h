@@ -14,6 +14,12 @@
 //                         editor <-> editor-backpack (an object is in hand), inventory (the backpack), placing
 //
 // A request of the host leads from any of them to loading.
+//
+// The gallery chooser and the shop have keys of their own, but nothing leads to them yet, and the chooser, the shop,
+// its preview and the chooser's preferences have no state that serves them:
+//
+//     chooser-entry -> chooser or shop;  chooser-entry -> entry, leaving the chooser's scene
+//     shop-info -> shop-preview
 
 namespace velmora {
 
@@ -33,6 +39,35 @@ public:
 
     /// Its next start tells the host that a visit is over.
     virtual void PrepareToExitFromGallery() = 0;
+};
+
+/// Shows the chooser's scene, and moves on to the chooser or the shop.
+class IChooseGalleryEntryPointState : public virtual IState {
+public:
+    /// The gallery that the chooser shows first.
+    std::shared_ptr<velmora::GalleryData> LastGallery;
+    /// Whether to go to the shop instead of the chooser.
+    bool Shop = false;
+
+    /// These two leave the chooser's scene, and hand the gallery on to the entry state, which does not read it.
+    virtual void GoToGalleryPreview(std::shared_ptr<velmora::GalleryData> data = nullptr) = 0;
+    virtual void GoToGalleryShopPreview(std::shared_ptr<velmora::GalleryData> data) = 0;
+};
+
+class IChooseGalleryState : public virtual IState {
+public:
+    std::shared_ptr<velmora::GalleryData> SelectedGallery;
+};
+
+class IChooseGalleryPreferencesState : public virtual IState {};
+class IGalleryShopState : public virtual IState {};
+class IGalleryShopPreviewState : public virtual IState {};
+
+/// Shows a gallery of the shop in full.
+class IGalleryShopInfoState : public virtual IState {
+public:
+    /// Nothing reads it yet.
+    std::shared_ptr<velmora::GalleryData> GalleryData;
 };
 
 class IGalleryLoadingState : public virtual IState {
