@@ -106,6 +106,7 @@ TEST_F(ChooseGalleryWindowTest, TheCarouselScalesAroundItsPageAndEndsOnTheShop) 
 TEST_F(ChooseGalleryWindowTest, TheListIsReadAgainOnlyAfterItChangedAndTheOpenerPicksThePage) {
     auto list = Open();
     EXPECT_TRUE(IsShown("TooltipNext"));
+    Screenshot("chooser_introduction");
     Tap("TooltipNext");
     Tap("TooltipNext");
     Tap("TooltipClose");
