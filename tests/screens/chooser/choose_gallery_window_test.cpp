@@ -1,5 +1,6 @@
 #include "chooser_fixture.h"
 
+#include "engine/base/errors.h"
 #include "screens/chooser/choose_gallery_window_controller.h"
 #include "screens/chooser/choose_gallery_window_tile.h"
 
@@ -156,6 +157,18 @@ TEST_F(ChooseGalleryWindowTest, WithoutGalleriesTheShopIsTheOnlyPageAndItIsWhole
     Swipe(+1);
     Swipe(-1);
     EXPECT_NEAR(Cards()[0].Rect.width, 560.0f * 1280 / 1920, 1);
+}
+
+TEST_F(ChooseGalleryWindowTest, AnOpeningFailsWhileTheDeviceCannotListTheGalleries) {
+    SkipIntroduction();
+    Storage->AsksTheDevice = true;
+    auto opening =
+        Chooser().OpenPopUpAsync(std::make_shared<GalleriesDataList>(), Resolve<IUILayoutActor>().MainLayer(), {});
+    StepUntil([&] { return opening.IsFinished(); }, "the opening");
+    EXPECT_THROW(opening.Result(), engine::NotImplemented);
+    Storage->AsksTheDevice = false;
+    Open();
+    EXPECT_EQ(Cards().size(), 4u);
 }
 
 TEST_F(ChooseGalleryWindowTest, ASnapshotThatArrivesAfterItsTileIsGoneStillReachesTheGallery) {

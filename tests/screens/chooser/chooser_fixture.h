@@ -22,11 +22,15 @@ public:
     }
 
     GalleriesInfoListDto Galleries;
+    /// Asks the device's storage, which has no list yet.
+    bool AsksTheDevice = false;
     int ListReads = 0;
     bool HoldsSnapshots = false;
 
     engine::Task<GalleriesInfoListDto> GetGalleriesInfoList() override {
         ++ListReads;
+        if (AsksTheDevice)
+            co_return co_await _storage.GetGalleriesInfoList();
         co_return Galleries;
     }
     engine::Task<engine::TexturePtr> GetGallerySnapshot(std::string galleryId) override {
