@@ -3,6 +3,7 @@
 #include "engine/base/ref.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace velmora {
@@ -12,7 +13,11 @@ template <class T>
 class LiveList {
 public:
     const std::vector<engine::Ref<T>>& All() const {
-        std::erase_if(_actors, [](const engine::Ref<T>& actor) { return !actor; });
+        // A handle goes dead only when a lifetime that it shares ends: while none has, there is nothing to sweep.
+        if (const std::uint64_t ends = engine::Lifetime::WatchedEnds(); ends != _sweptAt) {
+            std::erase_if(_actors, [](const engine::Ref<T>& actor) { return !actor; });
+            _sweptAt = ends;
+        }
         return _actors;
     }
     bool IsEmpty() const { return All().empty(); }
@@ -21,8 +26,11 @@ public:
     }
 
     void Add(const engine::Ref<T>& actor) {
-        if (!Contains(actor))
-            _actors.push_back(actor);
+        if (Contains(actor))
+            return;
+        _actors.push_back(actor);
+        if (!actor)
+            _sweptAt = NotSwept;
     }
     /// Answers whether it was there.
     template <class U>
@@ -37,7 +45,11 @@ public:
     }
 
 private:
+    static constexpr std::uint64_t NotSwept = UINT64_MAX;
+
     mutable std::vector<engine::Ref<T>> _actors;
+    /// The count of ended lifetimes at the last sweep.
+    mutable std::uint64_t _sweptAt = 0;
 };
 
 } // namespace velmora

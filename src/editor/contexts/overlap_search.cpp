@@ -12,9 +12,12 @@ void OverlapSearch::MarkTarget() {
 }
 
 void OverlapSearch::Test(IEditableTarget& object, EditableTargetType filter) {
-    if (&object == &_target || &object == _excludeObject || !HasAll(filter, object.EditableType()) ||
-        !GalleryUtility::CheckAndSetupIntersections(object, _target))
+    // Few of a room's objects lie near the target, so the boxes are compared before the kind is read; the marks
+    // follow only for a match.
+    if (&object == &_target || &object == _excludeObject || !GalleryUtility::HasIntersections(object, _target) ||
+        !HasAll(filter, object.EditableType()))
         return;
+    GalleryUtility::CheckAndSetupIntersections(object, _target); // Finds the same overlaps, and marks them.
     List(object);
     _hasFound = true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 
 namespace velmora::engine {
@@ -29,10 +30,13 @@ public:
         return lifetime;
     }
     void End() {
-        if (_block)
-            _block->Alive = false;
+        if (_block && std::exchange(_block->Alive, false) && _block->Holders > 1)
+            ++_watchedEnds;
     }
     bool IsAlive() const { return _block && _block->Alive; }
+    /// How many lifetimes have ended while a copy of them was held, as handles hold them. A list of handles that was
+    /// swept of dead ones when the count stood where it stands now still holds none.
+    static std::uint64_t WatchedEnds() { return _watchedEnds; }
     /// Unlike the address of the thing itself, this is not reused while a copy exists.
     const void* Identity() const { return _block; }
 
@@ -42,6 +46,7 @@ private:
         bool Alive = true;
     };
     Block* _block = nullptr;
+    static inline std::uint64_t _watchedEnds = 0;
 };
 
 /// The base of everything that a `Ref` points at, that handles events or that runs routines. All three stop
