@@ -35,7 +35,8 @@ public:
     }
     bool IsAlive() const { return _block && _block->Alive; }
     /// How many lifetimes have ended while a copy of them was held, as handles hold them. A list of handles that was
-    /// swept of dead ones when the count stood where it stands now still holds none.
+    /// swept of dead ones when the count stood where it stands now still holds none. It only grows, so it outlives the
+    /// module without harm.
     static std::uint64_t WatchedEnds() { return _watchedEnds; }
     /// Unlike the address of the thing itself, this is not reused while a copy exists.
     const void* Identity() const { return _block; }
