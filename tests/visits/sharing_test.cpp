@@ -1,5 +1,6 @@
 #include "engine/files/files.h"
 #include "engine/image/codecs.h"
+#include "support/screenshot_path.h"
 #include "support/visit_test.h"
 
 #include <cmath>
@@ -67,7 +68,10 @@ TEST_F(SharingVisitTest, EveryAnswerOfTheHostGivesTheEditorBack) {
         EXPECT_EQ(sandbox::MessageText(message, "/data/path"), SharedFile().string()) << name;
         EXPECT_EQ(sandbox::MessageText(message, "/data/galleryId"), kGallery) << name;
 
-        const Picture picture = engine::DecodePng(engine::ReadFile(SharedFile()));
+        const std::vector<uint8_t> file = engine::ReadFile(SharedFile());
+        if (result == ShareResult::Success)
+            engine::ReplaceFile(ScreenshotPath("visit-share-picture"), file);
+        const Picture picture = engine::DecodePng(file);
         ASSERT_EQ(picture.Size(), engine::Vector2Int(kWidth, kHeight + kFooter)) << name;
         // Rows count from the bottom: the footer's ink, then the floor of the room.
         EXPECT_TRUE(IsInk(picture.At(8, 8))) << name;
