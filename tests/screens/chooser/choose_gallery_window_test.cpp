@@ -144,6 +144,32 @@ TEST_F(ChooseGalleryWindowTest, TheListIsReadAgainOnlyAfterItChangedAndTheOpener
     EXPECT_NE(list->Galleries.front(), loft) << "The list is made anew";
 }
 
+TEST_F(ChooseGalleryWindowTest, TheDotsShrinkWithTheirDistanceButTheEndsStayWholeNextToThePage) {
+    SkipIntroduction();
+    AddGallery("den", "Den", {}, 0.5f);
+    Open();
+    // Each dot's disc against a whole one, from left to right.
+    const auto sizes = [&] {
+        std::vector<SeenObject> discs = FindAll("DotsContent/Dot/Disc");
+        std::ranges::sort(discs, {}, [](const SeenObject& disc) { return disc.Center().X; });
+        const float whole = std::ranges::max(discs, {}, [](const SeenObject& d) { return d.Rect.width; }).Rect.width;
+        std::vector<float> relative;
+        for (const SeenObject& disc : discs)
+            relative.push_back(disc.Rect.width / whole);
+        return relative;
+    };
+    using testing::FloatNear;
+    using testing::Pointwise;
+    Swipe(+1);
+    Swipe(-1);
+    const float third = 1.0f / 3;
+    EXPECT_THAT(sizes(), Pointwise(FloatNear(0.02f), std::vector<float>{1, 1, third, 0, 0}));
+    Swipe(+2);
+    EXPECT_THAT(sizes(), Pointwise(FloatNear(0.02f), std::vector<float>{third, 1, 1, 1, third}));
+    Swipe(+2);
+    EXPECT_THAT(sizes(), Pointwise(FloatNear(0.02f), std::vector<float>{0, 0, third, 1, 1}));
+}
+
 TEST_F(ChooseGalleryWindowTest, WithoutGalleriesTheShopIsTheOnlyPageAndItIsWhole) {
     Storage->Galleries.GalleriesInfo.clear();
     SkipIntroduction();
