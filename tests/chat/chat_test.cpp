@@ -4,6 +4,8 @@
 #include "engine/inject/scene_context.h"
 #include "support/visit_test.h"
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
@@ -74,11 +76,35 @@ TEST_F(ChatTest, TheInputIsCutAtTheLimitBetweenTwoCharacters) {
     EXPECT_EQ(Chat.Current().MessagesList.back()->Text, std::string(254, 'a'));
 }
 
+TEST_F(ChatTest, TheKeyboardLiftsTheFullChatOnceAndSendingLowersIt) {
+    StartChat();
+    Visit();
+    OpenFullChat();
+    const float rest = Find("ChatSend").Rect.y;
+    Tap("ChatInput");
+    StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
+    const float lifted = Find("ChatSend").Rect.y;
+    // The 400 pixels assumed for the keyboard, whatever the canvas's scale.
+    EXPECT_NEAR(std::abs(lifted - rest), 400, 1);
+
+    // Selecting again while the keyboard shows does not lift the panel further.
+    Tap("ChatInput");
+    StepSeconds(1);
+    EXPECT_EQ(Find("ChatSend").Rect.y, lifted);
+
+    Type("up");
+    PressKey(VELMORA_KEY_ENTER);
+    Settle();
+    EXPECT_EQ(Chat.Current().MessagesList.back()->Text, "up");
+    EXPECT_EQ(Find("ChatSend").Rect.y, rest);
+}
+
 TEST_F(ChatTest, AHeldRowOpensItsReactionsAndEventLinesOpenNothing) {
     StartChat();
     Visit();
     Chat.Current().Say("noor", "look at this shelf");
     Chat.Current().Join("sam");
+    Chat.Current().Say("sam", "and this one");
     OpenFullChat();
 
     Hold("EventRow", 0.7f);
@@ -95,6 +121,13 @@ TEST_F(ChatTest, AHeldRowOpensItsReactionsAndEventLinesOpenNothing) {
     EXPECT_EQ(PixelAt(Find("ReactionPanel/Reactions/Love")), (Rgba{0, 125, 255, 255}));
     Screenshot("chat-reactions");
 
+    // The local user's reaction on another message leaves the open panel as it was.
+    const Rgba upvote = PixelAt(Find("ReactionPanel/Reactions/Upvote"));
+    Chat.Current().React("mika", "m2", "upvote");
+    Settle();
+    EXPECT_EQ(PixelAt(Find("ReactionPanel/Reactions/Love")), (Rgba{0, 125, 255, 255}));
+    EXPECT_EQ(PixelAt(Find("ReactionPanel/Reactions/Upvote")), upvote);
+
     // Another's reaction of the same kind counts on the same chip.
     Chat.Current().React("sam", "m1", "love");
     Settle();
@@ -102,7 +135,7 @@ TEST_F(ChatTest, AHeldRowOpensItsReactionsAndEventLinesOpenNothing) {
     EXPECT_TRUE(ShowsText("2"));
     Tap("ReactionPanel/Reactions/Love");
     Settle();
-    EXPECT_EQ(Chat.Current().MessagesList.back()->ReactionScores.at(0).second, 1);
+    EXPECT_EQ(Chat.Current().Find("m1")->ReactionScores.at(0).second, 1);
 }
 
 TEST_F(ChatTest, MutingIsShownOnlyWhenTheServiceAgreed) {
@@ -156,6 +189,22 @@ TEST_F(ChatTest, ExitDisconnectsEvenWhenLeavingFailsAndDropsAJoinItOvertook) {
     Settle();
     EXPECT_EQ(Chat.Disconnects, 2);
     EXPECT_FALSE(IsShown("ChatOpen"));
+}
+
+TEST_F(ChatTest, ANewGalleryWithoutAnExitDropsTheEarlierChat) {
+    StartChat();
+    Visit();
+    Preview("noor");
+    WaitUntilShown("ChatOpen");
+    EXPECT_EQ(Chat.ClientsMade, 2);
+    EXPECT_EQ(Chat.Leaves, 1);
+    EXPECT_EQ(Chat.Disconnects, 1);
+
+    // Only the latest client's subscriptions reach the view.
+    OpenFullChat();
+    Chat.Current().Join("sam");
+    Settle();
+    EXPECT_EQ(FindAll("EventRow").size(), 1u);
 }
 
 TEST_F(ChatTest, WithChatDisabledNoChannelIsRequested) {

@@ -102,6 +102,12 @@ TEST_F(ChatService, RefusesWhomItDoesNotKnowAndWhatItCannotRead) {
         EXPECT_EQ(answer.Status, status) << method << " " << path << " as " << user;
         EXPECT_TRUE(answer.Body["error"].is_string()) << method << " " << path;
     }
+    // A token is good for the user it was given to alone.
+    const Answer borrowed = Fetch("POST", Backend.ChatUrl() + "/connect",
+                                  {"X-Chat-Key: " + Backend.ChatKey(), "X-Chat-User: bob",
+                                   "Authorization: Bearer " + Backend.Keys().ChannelToken("ann", "livestream-room")},
+                                  "{}");
+    EXPECT_EQ(borrowed.Status, 401);
     // Nothing of that changed the channel; repeating a message that arrived is harmless.
     EXPECT_EQ(Ask("POST", message, R"({"id": "m1", "text": "hi"})").Status, 200);
     const Json found = Ask("POST", "channels/query", R"({"filters": [], "limit": 30})").Body;
