@@ -138,6 +138,32 @@ TEST_F(ChatTest, AHeldRowOpensItsReactionsAndEventLinesOpenNothing) {
     EXPECT_EQ(Chat.Current().Find("m1")->ReactionScores.at(0).second, 1);
 }
 
+TEST_F(ChatTest, ChipsStopAtAnUnknownKindAndAPressTogglesTheLocalUsersReaction) {
+    StartChat();
+    const auto me = Chat.User("mika"), sam = Chat.User("sam");
+    Chat.Seeded.push_back(
+        std::make_shared<ChatMessage>(ChatMessage{"m0",
+                                                  sam,
+                                                  "fresh pair",
+                                                  {{"love", 2}, {"sparkle", 1}, {"lol", 1}},
+                                                  {{"love", 1, me}},
+                                                  {{"love", 1, sam}, {"love", 1, me}, {"lol", 1, sam}}}));
+    Visit();
+    OpenFullChat();
+    // A kind from a later service ends the strip: what follows it is left out too.
+    EXPECT_EQ(FindAll("Love").size(), 1u);
+    EXPECT_TRUE(FindAll("Lol").empty());
+    EXPECT_EQ(Find("Love/Count").Text, "2");
+
+    Tap("Love");
+    Settle();
+    EXPECT_EQ(Find("Love/Count").Text, "1");
+    EXPECT_TRUE(Chat.Current().Find("m0")->OwnReactions.empty());
+    Tap("Love");
+    Settle();
+    EXPECT_EQ(Find("Love/Count").Text, "2");
+}
+
 TEST_F(ChatTest, MutingIsShownOnlyWhenTheServiceAgreed) {
     StartChat();
     Visit();
