@@ -142,6 +142,21 @@ TEST_F(ChatBetweenHostsTest, TwoVisitorsChatByTouchesAndTyping) {
     noor->Screenshot(ScreenshotPath("hosts-chat-left"));
     sam->StepUntil([&] { return Backend.Count("POST chat/disconnect") == 1; }, "Sam's disconnection");
     EXPECT_EQ(sam->Quit(), 0);
+
+    // The same views on a wide screen with a notch, and the phone upright.
+    noor->Resize(2400, 1080, std::array<float, 4>{120, 0, 2160, 1040});
+    noor->Step(30);
+    noor->Screenshot(ScreenshotPath("hosts-chat-full-notched"));
+    noor->Tap("ChatParticipants");
+    noor->WaitUntilShown("ParticipantsClose");
+    noor->Screenshot(ScreenshotPath("hosts-chat-participants-notched"));
+    noor->Tap("ParticipantsClose");
+    noor->Tap("ChatClose");
+    noor->Step(60);
+    noor->Screenshot(ScreenshotPath("hosts-chat-ghost-notched"));
+    noor->Resize(720, 1280);
+    noor->WaitUntilShown("RotatePhoneOverlay");
+    noor->Screenshot(ScreenshotPath("hosts-chat-portrait"));
     EXPECT_EQ(noor->Quit(), 0);
     ExpectNoSecretIn(*noor, "noor");
     ExpectNoSecretIn(*sam, "sam");
