@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 
 namespace velmora::bench {
 namespace {
@@ -67,21 +68,20 @@ public:
                 throw std::runtime_error("A message was not stored");
         }
 
-        if (!_phone.StepUntil([&] { return HasSent("Initial"); }, std::chrono::seconds(30)))
-            throw std::runtime_error("The module did not start.");
+        WaitFor([&] { return HasSent("Initial"); }, "The module did not start.");
         _phone.Gallery().Post(sandbox::TokenMessage(_server.Keys().UserToken("mika"), "mika", _server.Url()));
         _phone.Gallery().Post(sandbox::GalleryRequestMessage(
             {.Mode = sandbox::VisitMode::Preview, .UserId = "mika", .ChatKey = _server.Keys().ChatKey()}));
-        if (!_phone.StepUntil([&] { return _phone.Find("ChatOpen").has_value(); }, std::chrono::seconds(60)))
-            throw std::runtime_error("The chat did not connect.");
-        _phone.Tap(_phone.Find("ChatOpen")->Rect.Center());
-        if (!_phone.StepUntil([&] { return _phone.Find("ChatSend").has_value(); }, std::chrono::seconds(10)))
-            throw std::runtime_error("The full chat did not open.");
-        _phone.Step(60);
+        WaitFor([&] { return HasSent("GalleryReady") && !_phone.Find("LoadingOverlay") && _phone.Find("ChatOpen"); },
+                "The chat did not connect.");
+        _phone.Step(60, true);
+        _phone.Tap(_phone.Find("ChatOpen")->Center());
+        WaitFor([&] { return _phone.Find("ChatClose").has_value(); }, "The full chat did not open.");
+        _phone.Step(60, true);
         const auto list = _phone.Find("MessageList");
         if (!list)
             throw std::runtime_error("The full chat has no list.");
-        _finger = list->Rect.Center();
+        _finger = list->Center();
         _phone.Gallery().Touch(0, VELMORA_TOUCH_DOWN, _finger);
         _phone.Step();
     }
@@ -91,12 +91,31 @@ public:
     /// Moves the finger up and down the list by a few rows and draws the frame that follows.
     void ScrollFrame() {
         const float offset = 150 * std::sin(static_cast<float>(++_frame) / 8);
-        _phone.Gallery().Touch(0, VELMORA_TOUCH_MOVE, {_finger.x, _finger.y + offset});
+        _phone.Gallery().Touch(0, VELMORA_TOUCH_MOVE, {_finger.X, _finger.Y + offset});
         _phone.Step(1, true);
         glFinish();
     }
 
+    /// Whether a message row lies within the list, so that the frames measured draw some.
+    bool ShowsRows() {
+        const auto list = _phone.Find("MessageList");
+        return list && std::ranges::any_of(_phone.FindAll("MessageRow"), [&](const sandbox::SeenObject& row) {
+                   return row.Rect.y < list->Rect.y + list->Rect.height && row.Rect.y + row.Rect.height > list->Rect.y;
+               });
+    }
+
 private:
+    /// Inspection sees the last frame drawn, so these frames are drawn.
+    void WaitFor(const std::function<bool()>& done, const char* failure) {
+        if (!_phone.StepUntil(
+                [&] {
+                    _phone.Step(1, true);
+                    return done();
+                },
+                std::chrono::seconds(60)))
+            throw std::runtime_error(failure);
+    }
+
     bool HasSent(const std::string& event) {
         std::ranges::move(_phone.Gallery().TakeMessages(), std::back_inserter(_messages));
         return std::ranges::any_of(_messages,
@@ -112,11 +131,14 @@ private:
     int _frame = 0;
 };
 
-/// The median time of a scrolled frame in a channel of `count` messages, after a second of warming up.
-double MedianScrollFrame(int count, int frames) {
+/// The median time of a scrolled frame in a channel of `count` messages, after a second of warming up; none when the
+/// list has by then been scrolled away from its messages, so that its frames would draw none.
+std::optional<double> MedianScrollFrame(int count, int frames) {
     FullChat chat(count);
     for (int i = 0; i < 60; ++i)
         chat.ScrollFrame();
+    if (!chat.ShowsRows())
+        return std::nullopt;
     std::vector<double> times;
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
@@ -133,8 +155,12 @@ double MedianScrollFrame(int count, int frames) {
 void LongChatAgainstShort(benchmark::State& state) {
     std::vector<double> longTimes, shortTimes;
     for (auto _ : state) {
-        shortTimes.push_back(MedianScrollFrame(20, 300));
-        longTimes.push_back(MedianScrollFrame(static_cast<int>(state.range(0)), 300));
+        const auto shortTime = MedianScrollFrame(20, 300);
+        const auto longTime = MedianScrollFrame(static_cast<int>(state.range(0)), 300);
+        if (!shortTime || !longTime)
+            return state.SkipWithError("The scrolled list shows no message");
+        shortTimes.push_back(*shortTime);
+        longTimes.push_back(*longTime);
     }
     const auto median = [](std::vector<double>& times) {
         std::ranges::sort(times);
