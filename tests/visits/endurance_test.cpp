@@ -1,3 +1,6 @@
+#include "engine/scene/scene_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
 #include "support/visit_test.h"
 
 #include <unistd.h>
@@ -36,6 +39,22 @@ protected:
                       counts.Objects, counts.Textures, static_cast<double>(counts.TextureBytes) / 1e6, counts.Tasks,
                       counts.Tweens, counts.Transfers);
         return text;
+    }
+
+    /// Those of the first object of that name and its descendants, active or not.
+    static uint32_t ObjectsUnder(const std::string& name) {
+        const std::function<uint32_t(const engine::Transform&, bool)> count = [&](const engine::Transform& transform,
+                                                                                  bool inside) -> uint32_t {
+            inside = inside || transform.Owner().Name() == name;
+            uint32_t found = inside ? 1 : 0;
+            for (const engine::Transform* child : transform.Children())
+                found += count(*child, inside);
+            return found;
+        };
+        uint32_t found = 0;
+        for (const engine::SceneObject* root : engine::RootObjects())
+            found += count(root->Transform(), false);
+        return found;
     }
 
     /// Of this process, in bytes.
@@ -150,7 +169,10 @@ TEST_F(EnduranceTest, TheModuleCanBeDestroyedAtAnyMomentOfAVisit) {
         Tap("PreviewBack");
         WaitForEvent("ExitGallery");
         Settle();
-        return Now();
+        // The chat's rows show what the channel holds, which earlier visits, cut short or not, have added to.
+        Counts counts = Now();
+        counts.Objects -= ObjectsUnder("ChatRoot");
+        return counts;
     };
     const Counts fresh = previewAndCount();
 
