@@ -22,6 +22,13 @@ if(VELMORA_SANITIZE)
     add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:${sanitizers};-fno-omit-frame-pointer;-D_GLIBCXX_ASSERTIONS>")
     add_link_options(${sanitizers})
 endif()
+if(VELMORA_FUZZ)
+    if(NOT VELMORA_SANITIZE)
+        message(FATAL_ERROR "The fuzzers run under the sanitizers: set VELMORA_SANITIZE as well.")
+    endif()
+    # Coverage for libFuzzer everywhere; only the fuzzers themselves link its main.
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-fsanitize=fuzzer-no-link>")
+endif()
 
 # Collects the C++ sources below a folder.
 function(velmora_sources variable folder)

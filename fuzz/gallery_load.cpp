@@ -1,0 +1,82 @@
+// A gallery instance as the backend would answer it, read by the repository and built into the room by the shipped
+// scenes, with its pictures from the sandbox backend on loopback. "{backend}" in an input stands for that backend's
+// address. Once the load has ended the room is saved, and the stored gallery may hold no item twice.
+
+#include "engine/serial/json.h"
+#include "support/shipped_room.h"
+
+#include <filesystem>
+#include <set>
+
+namespace velmora {
+namespace {
+
+using engine::Json;
+using fuzz::ShippedRoom;
+
+class Loads {
+public:
+    Loads() : _answer(_room.Backend().On("GET gallery-instances/" + _room.GalleryId())) {
+        _emptySnapshot = ShippedRoom::Await(_room.Storage().CreateEmptyGallerySnapShot(), "the empty snapshot");
+    }
+
+    void Load(std::string reply) {
+        test::TestBackend& backend = _room.Backend();
+        for (size_t at = 0; (at = reply.find("{backend}", at)) != std::string::npos;)
+            reply.replace(at, 9, backend.Url());
+        _answer.Answer(200, reply);
+        backend.ForgetRequests();
+
+        const GalleryInstanceApiDtoPtr gallery =
+            ShippedRoom::Await(_room.Repository().GetGalleryDtoByGalleryId("mika", _room.GalleryId(), {}), "the fetch")
+                .Data();
+        if (!gallery)
+            return;
+        // Whatever id the answer gives, it is the gallery that was asked for, which the save may replace.
+        gallery->Id = _room.GalleryId();
+        try {
+            _room.Load(gallery);
+        } catch (const std::runtime_error&) {
+            fuzz::Check(!gallery->Items, "a gallery with an item list was refused");
+            return;
+        }
+        Save(*gallery);
+    }
+
+private:
+    void Save(const GalleryInstanceApiDto& loaded) {
+        const std::filesystem::path snapshot =
+            std::filesystem::path(_emptySnapshot).parent_path() / ("GallerySnapshot_" + _room.GalleryId() + ".png");
+        std::filesystem::copy_file(_emptySnapshot, snapshot, std::filesystem::copy_options::overwrite_existing);
+        const GalleryResult saved =
+            ShippedRoom::Await(_room.Repository().SaveGallery(_room.Controller(), snapshot, {}), "the save");
+        fuzz::Check(saved.Data() != nullptr, "a loaded gallery could not be saved");
+
+        std::multiset<std::string> loadedIds, savedIds;
+        for (const GalleryItemApiDtoPtr& record : *loaded.Items)
+            if (record && record->ItemId)
+                loadedIds.insert(*record->ItemId);
+        const Json stored = Json::Parse(_room.Backend().Stored("gallery", _room.GalleryId()));
+        for (const Json& record : stored["items"].Items())
+            if (record.IsObject() && record["itemId"].IsText())
+                savedIds.insert(record["itemId"].AsText());
+        const bool hadTwins = std::set(loadedIds.begin(), loadedIds.end()).size() != loadedIds.size();
+        fuzz::Check(hadTwins || std::set(savedIds.begin(), savedIds.end()).size() == savedIds.size(),
+                    "the saved gallery holds an item twice");
+    }
+
+    ShippedRoom _room;
+    test::TestBackend::Rule& _answer;
+    std::string _emptySnapshot;
+};
+
+} // namespace
+} // namespace velmora
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace velmora;
+    fuzz::StartEngine();
+    static Loads loads;
+    loads.Load(fuzz::TextOf({data, size}));
+    return 0;
+}
