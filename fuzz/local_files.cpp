@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -23,10 +24,22 @@ void Write(const std::string& path, std::string_view text) {
 class DataFolder {
 public:
     DataFolder() : _storage(dynamic_cast<GalleryStorageService&>(_room.Storage())) {
-        _gallery = engine::WriteJson(
+        GalleryInstanceApiDto gallery =
             *ShippedRoom::Await(_room.Repository().GetGalleryDtoByGalleryId("mika", _room.GalleryId(), {}),
                                 "the demo gallery")
-                 .Data());
+                 .Data();
+        // The first things of the room with what stands in them, and its niches, are enough for a record to act on,
+        // and load in a fraction of the time.
+        std::set<std::string> kept;
+        std::erase_if(*gallery.Items, [&](const GalleryItemApiDtoPtr& record) {
+            const auto& properties = record->GalleryItemProperties;
+            const bool keeps = (properties && properties->Type == GalleryItemType::Niche) || kept.size() < 8 ||
+                               kept.contains(record->ParentId.value_or(""));
+            if (keeps)
+                kept.insert(record->ItemId.value_or(""));
+            return !keeps;
+        });
+        _gallery = engine::WriteJson(gallery);
     }
 
     void ReadConfig(std::string_view text) {
