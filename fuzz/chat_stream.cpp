@@ -102,14 +102,15 @@ void CheckChannel(const IChatChannel& channel) {
         fuzz::Check(member.User && members.insert(member.User->Id).second, "the channel holds a member twice");
 }
 
-/// Reads the stream from the stand-in, as a visit does, and ends the connection.
+/// Reads the stream from the stand-in, as a visit does, and ends the connection. What lives for the whole run is never
+/// destroyed: libFuzzer leaves through exit(), while the network and the server still run.
 void ReadThroughClient(const std::vector<std::string>& chunks) {
-    static ChatStandIn service;
-    static const std::shared_ptr<IChatClient> client =
+    static ChatStandIn& service = *new ChatStandIn;
+    static const std::shared_ptr<IChatClient>& client = *new std::shared_ptr<IChatClient>(
         HttpChatClientFactory({.Url = service.Url(), .FirstRetrySeconds = 1000, .LongestRetrySeconds = 1000})
-            .CreateClient();
+            .CreateClient());
     static int streamsEnded = 0;
-    static Listener forTheRun;
+    static Listener& forTheRun = *new Listener;
     static bool isFollowed = false;
     if (!std::exchange(isFollowed, true))
         client->ConnectionStateChangedEvent.Add(&forTheRun, [](State before, State now) {

@@ -76,7 +76,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
     fuzz::StartEngine();
-    static Loads loads;
+    static Loads& loads = *new Loads;
     loads.Load(fuzz::TextOf({data, size}));
     return 0;
 }

@@ -74,7 +74,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
-    static OpenGallery gallery;
+    static OpenGallery& gallery = *new OpenGallery;
     // The C interface takes a text that ends in a zero byte, so the host cannot send one inside it.
     std::string text = fuzz::TextOf({data, size});
     text.resize(std::strlen(text.c_str()));

@@ -75,7 +75,7 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora;
     fuzz::StartEngine();
-    static DataFolder folder;
+    static DataFolder& folder = *new DataFolder;
     if (size == 0)
         return 0;
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);

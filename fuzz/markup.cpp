@@ -44,7 +44,7 @@ void CheckLayout(const ShapedText& shaped, const TextLayout& layout) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace velmora::engine;
     velmora::fuzz::StartEngine();
-    static FontSet fonts = OpenFonts(velmora::TestFallbackFonts());
+    static FontSet& fonts = *new FontSet(OpenFonts(velmora::TestFallbackFonts()));
 
     FuzzedDataProvider input(data, size);
     TextFormat format;

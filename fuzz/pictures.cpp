@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Decode([&] { ReadGif(bytes); });
 
     // The values of the sprite cache.
-    static SpriteDecoder decoder;
+    static SpriteDecoder& decoder = *new SpriteDecoder;
     AwaitSprites([&] { return decoder.DecodeWebp(copy, 1000, 2048, 1); });
     AwaitSprites([&] { return decoder.DecodeGif(copy, 8, 2048, 2, 1); });
     return 0;

@@ -5,8 +5,9 @@
 #include <span>
 #include <string>
 
-// What the harnesses share. A harness is called for one input at a time, on one thread, for the whole process; what it
-// builds once (the engine, a backend, a module) lives until the process ends.
+// What the harnesses share. A harness is called for one input at a time, on one thread, for the whole process. What it
+// builds once (the engine, a backend, a module) is never destroyed: libFuzzer leaves through exit(), while the network
+// and the servers' threads still run.
 
 namespace velmora::fuzz {
 
