@@ -1,6 +1,6 @@
 // A gallery instance as the backend would answer it, read by the repository and built into the room by the shipped
 // scenes, with its pictures from the sandbox backend on loopback. "{backend}" in an input stands for that backend's
-// address. Once the load has ended the room is saved, and the stored gallery may hold no item twice.
+// address. Once the load has ended the room is saved: the stored gallery may hold no item twice and lose no record.
 
 #include "engine/serial/json.h"
 #include "support/shipped_room.h"
@@ -13,6 +13,13 @@ namespace {
 
 using engine::Json;
 using fuzz::ShippedRoom;
+
+bool IsStyle(const GalleryItemApiDto& record) {
+    using enum GalleryItemType;
+    const auto& properties = record.GalleryItemProperties;
+    return properties &&
+           (properties->Type == WallStyle || properties->Type == FloorStyle || properties->Type == BackgroundStyle);
+}
 
 class Loads {
 public:
@@ -60,9 +67,14 @@ private:
         for (const Json& record : stored["items"].Items())
             if (record.IsObject() && record["itemId"].IsText())
                 savedIds.insert(record["itemId"].AsText());
-        const bool hadTwins = std::set(loadedIds.begin(), loadedIds.end()).size() != loadedIds.size();
-        fuzz::Check(hadTwins || std::set(savedIds.begin(), savedIds.end()).size() == savedIds.size(),
+        if (std::set(loadedIds.begin(), loadedIds.end()).size() != loadedIds.size())
+            return;
+        fuzz::Check(std::set(savedIds.begin(), savedIds.end()).size() == savedIds.size(),
                     "the saved gallery holds an item twice");
+        // A record that did not reach the room is kept for the save, unless the room has a style of its kind.
+        for (const GalleryItemApiDtoPtr& record : *loaded.Items)
+            if (record && record->ItemId && !IsStyle(*record))
+                fuzz::Check(savedIds.contains(*record->ItemId), "the save lost a record of the gallery");
     }
 
     ShippedRoom _room;

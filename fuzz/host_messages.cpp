@@ -1,7 +1,8 @@
 // Texts that the host posts, through the C interface into the bridge and onto the bus, while the module shows a gallery
 // in the editor, as a player would have it open. In an input "{token}" stands for a token of the gallery's owner,
 // "{backend}" for the address of the sandbox backend on loopback and "{chatKey}" for its chat service's key, so that
-// an input can sign in and ask for galleries. A few frames run after each text; nothing is drawn.
+// an input can sign in and ask for galleries. A few frames run after each text; nothing is drawn. Whatever the host
+// says, what the module answers is an event.
 
 #include "host/headless_phone.h"
 #include "host/messages.h"
@@ -46,7 +47,8 @@ public:
         ReplaceAll(text, "{chatKey}", _backend.ChatKey());
         Module().Post(text);
         _phone.Step(3);
-        Module().TakeMessages();
+        for (const std::string& message : Module().TakeMessages())
+            fuzz::Check(!sandbox::EventName(message).empty(), "the module sent the host a message without an event");
     }
 
 private:
