@@ -2,6 +2,7 @@
 #include "host/messages.h"
 #include "sandbox/backend/credentials.h"
 #include "sandbox/backend/server.h"
+#include "support/scratch.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,25 +14,6 @@ namespace velmora::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-/// A folder that goes with the object.
-class Scratch {
-public:
-    Scratch() {
-        std::string pattern = std::filesystem::temp_directory_path() / "velmora-bench-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("No temporary folder can be made.");
-        _path = pattern;
-    }
-    ~Scratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// The pictures that the backend has served, each counted once.
 class PictureLog {

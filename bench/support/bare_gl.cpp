@@ -66,6 +66,8 @@ void BareGl::Draw(std::span<const Quad> quads) {
         }
     }
 
+    // Whatever drew before may have left a clip.
+    glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glEnable(GL_BLEND);
