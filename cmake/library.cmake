@@ -9,6 +9,9 @@ target_link_libraries(velmora_gallery PRIVATE velmora_module)
 target_include_directories(velmora_gallery INTERFACE
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 target_link_options(velmora_gallery PRIVATE LINKER:--version-script=${exports})
+# Smaller, for the app's download: what nothing reaches goes, identical functions whose address is never taken become
+# one, and the relative relocations of vtables and tables take a word for many.
+target_link_options(velmora_gallery PRIVATE LINKER:--gc-sections LINKER:--icf=safe LINKER:-z,pack-relative-relocs)
 if(NOT VELMORA_SANITIZE)
     # The sanitizers' runtime is the program's to link.
     target_link_options(velmora_gallery PRIVATE LINKER:--no-undefined)
