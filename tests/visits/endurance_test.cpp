@@ -28,9 +28,16 @@ protected:
         bool operator==(const Counts&) const = default;
     };
 
+    /// The objects leave out the chat's, whose rows stay after a visit and show what the channel last held: how many
+    /// depends on how the visits before ended and when the stream last spoke.
     Counts Now() {
         const velmora_stats stats = Stats();
-        return {stats.objects, stats.textures, stats.tasks, stats.tweens, stats.transfers, stats.texture_bytes};
+        return {stats.objects - ObjectsUnder("ChatRoot"),
+                stats.textures,
+                stats.tasks,
+                stats.tweens,
+                stats.transfers,
+                stats.texture_bytes};
     }
 
     static std::string Describe(const Counts& counts) {
@@ -169,10 +176,7 @@ TEST_F(EnduranceTest, TheModuleCanBeDestroyedAtAnyMomentOfAVisit) {
         Tap("PreviewBack");
         WaitForEvent("ExitGallery");
         Settle();
-        // The chat's rows show what the channel holds, which earlier visits, cut short or not, have added to.
-        Counts counts = Now();
-        counts.Objects -= ObjectsUnder("ChatRoot");
-        return counts;
+        return Now();
     };
     const Counts fresh = previewAndCount();
 
