@@ -11,3 +11,5 @@ target_link_libraries(velmora_dependencies INTERFACE PkgConfig::EngineLibraries 
 
 find_program(VELMORA_RSVG_CONVERT rsvg-convert REQUIRED)
 find_path(VELMORA_INTER_FOLDER Inter-Regular.otf PATHS /usr/share/fonts/opentype/inter NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+# The font's licence asks that it travel with every copy, and the library carries the font.
+find_file(VELMORA_INTER_LICENCE copyright PATHS /usr/share/doc/fonts-inter NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
