@@ -18,6 +18,10 @@ public:
     void Add(bool isError, const std::string& line);
     const std::vector<std::string>& Lines() const { return _lines; }
     bool Contains(std::string_view text) const;
+    /// The errors and exceptions that nothing has claimed yet.
+    const std::vector<std::string>& Errors() const { return _errors; }
+    /// Drops the lines kept so far, but not the errors, so that a long run keeps only what it has not looked at.
+    void ForgetLines() { _lines.clear(); }
     /// Claims the errors so far that contain `text`, and answers how many there were.
     int TakeErrors(std::string_view text = {});
 

@@ -1,0 +1,691 @@
+#include "engine/serial/json.h"
+#include "host/messages.h"
+#include "support/visit_test.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <random>
+#include <set>
+
+// Set when the sanitizers' runtime is linked in: called before a finding ends the process.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
+namespace velmora {
+namespace {
+
+using Rule = test::TestBackend::Rule;
+
+/// What the monkey would press: the named controls of the visit, the backpack, the dialogs, sharing, buying space and
+/// the chat. Room items and random points come on top.
+const std::set<std::string> kControls{
+    "PreviewBack",
+    "EditorBack",
+    "EditorInventory",
+    "EditorShare",
+    "EditorGuides",
+    "SnapshotDone",
+    "BackpackDrop",
+    "JumpBack",
+    "ExitSave",
+    "ExitDiscard",
+    "ExitStay",
+    "IntroductionClose",
+    "GuidesClose",
+    "ErrorTryAgain",
+    "ErrorBack",
+    "ConnectionBack",
+    "ItemCardClose",
+    "BackpackClose",
+    "BackpackBack",
+    "SubtypeTab",
+    "CategoryTab",
+    "BackpackCell",
+    "AddSpace",
+    "AddSpaceUpgrade",
+    "AddSpaceClose",
+    "BadgeConfirm",
+    "BadgeCancel",
+    "BadgeClose",
+    "ChatOpen",
+    "ChatInput",
+    "ChatSend",
+    "ChatClose",
+    "ReactionsClose",
+    "ParticipantsClose",
+    "ModerationConfirm",
+    "ModerationCancel",
+    "ModerationDone",
+    "PlacingCancel",
+    "TooltipClose",
+    "LockRotationClose",
+    "ConfirmationConfirm",
+    "ConfirmationCancel",
+    "ConfirmationClose",
+    "RotatePhoneDiscard",
+    "ProgressBack",
+};
+
+/// How a player gets out of whatever is open, in the order tried: what closes a window before what leaves the visit.
+/// The placing of the avatar has no way back: it goes on by saving.
+constexpr std::array kWaysOut{
+    "ErrorBack",     "ConnectionBack", "ModerationCancel", "ModerationDone", "ConfirmationCancel", "ConfirmationClose",
+    "BadgeCancel",   "BadgeClose",     "ItemCardClose",    "ReactionsClose", "ParticipantsClose",  "ChatClose",
+    "AddSpaceClose", "BackpackClose",  "PlacingCancel",    "TooltipClose",   "LockRotationClose",  "IntroductionClose",
+    "GuidesClose",   "ExitDiscard",    "SnapshotDone",     "PreviewBack",    "EditorBack",
+};
+
+/// Those that lead deeper into a visit, and that a few random touches would rarely reach: they are pressed more often.
+const std::set<std::string> kDeeperControls{"ExitSave",        "SnapshotDone", "ChatInput",
+                                            "ChatSend",        "BackpackCell", "AddSpace",
+                                            "AddSpaceUpgrade", "BadgeConfirm", "ModerationConfirm"};
+
+const std::array kScreens{
+    sandbox::Screen{1280, 720},
+    sandbox::Screen{720, 1280},
+    sandbox::Screen{2400, 1080, {120, 0, 2160, 1040}},
+    sandbox::Screen{1080, 2400, {0, 120, 1080, 2160}},
+    sandbox::Screen{960, 540},
+};
+
+/// What the backend is made slow at: the monkey holds the answers to such requests for a while.
+const std::array kSlowRequests{"GET gallery-instances",
+                               "POST gallery-instances",
+                               "PUT gallery-instances",
+                               "images/upload",
+                               "pictures/",
+                               "avatar_item",
+                               "sneakers",
+                               "friends/api/player",
+                               "friends/api/channel",
+                               "chat/",
+                               ""};
+
+/// Texts a host should never send, and some that are only odd.
+const std::array kJunk{
+    "not json",
+    "",
+    "{}",
+    "[]",
+    "null",
+    R"({"event":7})",
+    R"({"event":"OnGalleryReady"})",
+    R"({"event":"OnGalleryReady","data":null})",
+    R"({"event":"OnGalleryReady","data":{"mode":2,"userId":"mika"}})",
+    R"({"event":"OnGalleryReady","data":{"mode":"1","userId":7}})",
+    R"({"event":"OnTokenChange","data":{"token":)",
+    R"({"event":"OnTokenChange","data":[]})",
+    R"({"event":"OnShareResultCallback","data":{"result":99}})",
+    R"({"event":"OnVelmorasChanged","data":{"velmoras":-1e308}})",
+    R"({"event":"OnGoldVelmorasChanged","data":{"goldVelmoras":"lots"}})",
+    R"({"event":"OnStartVelmoraLoaderAnimationPlayed","data":{}})",
+    R"({"event":"NoSuchEvent","data":{"a":[1,2,3]}})",
+};
+
+/// Log errors that the monkey's own doing explains, besides those of the frames after it posts junk: a gallery that is
+/// not there or a token that the backend refuses, and requests given up while the monkey held their answers. Anything
+/// else is a finding. A failed fetch cannot hide a broken one: the visits that the probes open must come up.
+const std::array kExpectedErrors{
+    "Galleries dto getting error.",
+};
+
+/// A player without mercy, seeded and replayable, on the real module with the demo's backend: touches with up to three
+/// fingers, biased toward what the screen offers, turns of the phone, pauses, lost surfaces, slow answers and host
+/// messages at any moment, with frames of game time between them.
+///
+/// It checks that no unexpected error is logged, that a preview never writes to a gallery, that no stored gallery holds
+/// an item twice, and that there is no dead end: every few hundred events the faults stop and, within bounded game
+/// time, the player must get out of whatever is open by touch alone, and then a visit that the host opens must come up,
+/// take a touch and let the player leave. A failure names the seed and the event; with the same seed the monkey makes
+/// the same choices, so the replay walks the same road as far as the network's real timing lets it.
+///
+/// `./test` runs a few thousand events. The long form:
+///
+///     VELMORA_MONKEY_EVENTS=1000000 VELMORA_MONKEY_SEED=1 build/check/bin/velmora-tests --gtest_filter='Monkey*'
+///
+/// VELMORA_MONKEY_TRACE=1 prints every event.
+class MonkeyTest : public VisitTest {
+protected:
+    static constexpr int kProbeEvery = 500;
+    /// Game time within which the player must get out, or a visit must come up.
+    static constexpr int kPatienceFrames = 30 * 60;
+
+    struct Finger {
+        bool IsDown = false;
+        Point At;
+        bool IsOnControl = false;
+    };
+
+    struct Slowness {
+        Rule* Held;
+        int64_t Until;
+    };
+
+    void SetUp() override {
+        _seed = Setting("VELMORA_MONKEY_SEED", 20240611);
+        _events = Setting("VELMORA_MONKEY_EVENTS", 3000);
+        _isTraced = std::getenv("VELMORA_MONKEY_TRACE") != nullptr;
+        _random.seed(_seed);
+        current = this;
+        if (__sanitizer_set_death_callback)
+            __sanitizer_set_death_callback([] {
+                if (current)
+                    std::fprintf(stderr, "\n%s\n", current->Where().c_str());
+            });
+    }
+
+    void TearDown() override {
+        current = nullptr;
+        VisitTest::TearDown();
+    }
+
+    static int64_t Setting(const char* name, int64_t otherwise) {
+        const char* value = std::getenv(name);
+        return value && *value ? std::strtoll(value, nullptr, 10) : otherwise;
+    }
+
+    /// The seed, the event, the command that replays up to it, and the last events.
+    std::string Where() const {
+        std::string text = "seed " + std::to_string(_seed) + ", event " + std::to_string(_index) +
+                           "; replay: VELMORA_MONKEY_SEED=" + std::to_string(_seed) +
+                           " VELMORA_MONKEY_EVENTS=" + std::to_string(_index + 1) +
+                           " build/check/bin/velmora-tests --gtest_filter='Monkey*'\nThe last events:";
+        for (const std::string& event : _recent)
+            text += "\n  " + event;
+        return text;
+    }
+
+    void Run() {
+        KeepWholeRoom();
+        SignIn(Backend(), _user);
+        try {
+            for (_index = 0; _index < _events; ++_index) {
+                if (_index > 0 && _index % kProbeEvery == 0)
+                    Probe();
+                RelieveDueSlowness();
+                Remember(Act());
+                StepAfterEvent();
+                Observe();
+                if (_index % 10000 == 0 && _events > 10000) {
+                    std::printf("event %lld of %lld\n", static_cast<long long>(_index),
+                                static_cast<long long>(_events));
+                    std::fflush(stdout);
+                }
+            }
+            Probe();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what() << '\n' << Where();
+        }
+        std::printf("%lld events, seed %llu: %d probes, %d visits opened, %d saves, %d shares, %d chat messages\n",
+                    static_cast<long long>(_index), static_cast<unsigned long long>(_seed), _probes, _visitsOpened,
+                    _saves, _shares, _chatMessages);
+    }
+
+    // Choices.
+    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
+    float Between(float low, float high) { return std::uniform_real_distribution(low, high)(_random); }
+    bool Chance(double probability) { return std::bernoulli_distribution(probability)(_random); }
+    template <class Range>
+    const auto& Pick(const Range& range) {
+        return range[static_cast<size_t>(Uniform(0, static_cast<int>(std::size(range)) - 1))];
+    }
+
+    /// Does one event and says what it was.
+    std::string Act() {
+        if (_isPaused)
+            return Chance(0.3) ? Resume() : Chance(0.2) ? HostMessage() : std::string("(paused)");
+        const double roll = Between(0, 100);
+        if (roll < 1.0)
+            return Turn();
+        if (roll < 1.8)
+            return Pause();
+        if (roll < 2.3)
+            return LoseSurface();
+        if (roll < 4.5)
+            return HostMessage();
+        if (roll < 5.0)
+            return MakeSlow();
+        if (roll < 12.0 && IsKeyboardShown())
+            return Keyboard();
+        return Touch();
+    }
+
+    std::string Touch() {
+        const int finger = Chance(0.85) ? 0 : Chance(0.7) ? 1 : 2;
+        Finger& state = _fingers[static_cast<size_t>(finger)];
+        // A finger put on a control is mostly lifted at once, as a tap.
+        const bool isTap = std::exchange(state.IsOnControl, false) && Chance(0.7);
+        const auto describe = [&](const char* phase, const std::string& on = {}) {
+            return "touch " + std::to_string(finger) + ' ' + phase + " at " + std::to_string(int(state.At.X)) + ',' +
+                   std::to_string(int(state.At.Y)) + (on.empty() ? "" : " on " + on);
+        };
+        if (!state.IsDown) {
+            const auto [at, on] = Target();
+            state = {true, at, !on.empty()};
+            Phone().Gallery().Touch(finger, VELMORA_TOUCH_DOWN, at);
+            return describe("down", on);
+        }
+        const double roll = Between(0, 1);
+        if (isTap || roll < 0.45) {
+            state.IsDown = false;
+            Phone().Gallery().Touch(finger, VELMORA_TOUCH_UP, state.At);
+            return describe("up");
+        }
+        if (roll < 0.5) {
+            state.IsDown = false;
+            Phone().Gallery().Touch(finger, VELMORA_TOUCH_CANCEL, state.At);
+            return describe("cancel");
+        }
+        const float reach = Chance(0.8) ? 60.0f : 600.0f;
+        state.At = Clamp(state.At + Point{Between(-reach, reach), Between(-reach, reach)});
+        Phone().Gallery().Touch(finger, VELMORA_TOUCH_MOVE, state.At);
+        return describe("move");
+    }
+
+    /// Mostly a control or an item on the screen, else anywhere, now and then just off the edge.
+    std::pair<Point, std::string> Target() {
+        const sandbox::Screen& screen = Phone().CurrentScreen();
+        if (Chance(0.7)) {
+            std::vector<std::pair<const SeenObject*, double>> weighted;
+            const std::vector<SeenObject> objects = Objects();
+            double total = 0;
+            for (const SeenObject& object : objects) {
+                if (!IsOnScreen(object))
+                    continue;
+                const double weight = kDeeperControls.contains(object.Name) ? 20
+                                      : kControls.contains(object.Name)     ? 6
+                                      : object.Item                         ? 1
+                                                                            : 0;
+                if (weight > 0)
+                    weighted.emplace_back(&object, total += weight);
+            }
+            if (!weighted.empty()) {
+                const double at = Between(0, static_cast<float>(total));
+                const auto chosen =
+                    std::ranges::find_if(weighted, [&](const auto& entry) { return entry.second >= at; });
+                const SeenObject& object = *(chosen == weighted.end() ? weighted.back() : *chosen).first;
+                const Point wobble{Between(-0.3f, 0.3f) * object.Rect.width, Between(-0.3f, 0.3f) * object.Rect.height};
+                return {Clamp(object.Center() + wobble), object.Item ? *object.Item : object.Name};
+            }
+        }
+        const float edge = Chance(0.03) ? 12.0f : 0.0f;
+        return {{Between(-edge, static_cast<float>(screen.Width) + edge - 1),
+                 Between(-edge, static_cast<float>(screen.Height) + edge - 1)},
+                {}};
+    }
+
+    Point Clamp(Point point) {
+        const sandbox::Screen& screen = Phone().CurrentScreen();
+        return {std::clamp(point.X, 0.0f, static_cast<float>(screen.Width - 1)),
+                std::clamp(point.Y, 0.0f, static_cast<float>(screen.Height - 1))};
+    }
+
+    bool IsOnScreen(const SeenObject& object) {
+        const sandbox::Screen& screen = Phone().CurrentScreen();
+        const Point middle = object.Center();
+        return object.Rect.width > 0 && object.Rect.height > 0 && middle.X >= 0 && middle.X < screen.Width &&
+               middle.Y >= 0 && middle.Y < screen.Height;
+    }
+
+    std::string Turn() {
+        const sandbox::Screen& screen = Pick(kScreens);
+        Phone().Resize(screen);
+        return "resize to " + std::to_string(screen.Width) + 'x' + std::to_string(screen.Height);
+    }
+
+    std::string Pause() {
+        // The app loses its fingers as it goes to the background.
+        for (Finger& finger : _fingers)
+            finger.IsDown = false;
+        _isPaused = true;
+        SetPaused(true);
+        return "pause";
+    }
+
+    std::string Resume() {
+        _isPaused = false;
+        SetPaused(false);
+        return "resume";
+    }
+
+    std::string LoseSurface() {
+        ModuleTest::LoseSurface();
+        return "lose the surface";
+    }
+
+    std::string Keyboard() {
+        if (Chance(0.7)) {
+            static const std::array texts{"hi",   "nice room!", "🔥🔥",
+                                          "שלום", " ",          "a very long message that goes on and on and on"};
+            const std::string text = Pick(texts);
+            Phone().Gallery().Type(text);
+            return "type \"" + text + '"';
+        }
+        const velmora_key key = Uniform(VELMORA_KEY_ENTER, VELMORA_KEY_END);
+        Phone().Gallery().Press(key);
+        return "key " + std::to_string(key);
+    }
+
+    std::string HostMessage() {
+        const double roll = Between(0, 1);
+        std::string message, what;
+        if (_pendingShares > 0 && roll < 0.5) {
+            --_pendingShares;
+            const auto result = static_cast<sandbox::ShareResult>(Uniform(0, 2));
+            message = sandbox::ShareResultMessage(result);
+            what = "share result " + std::to_string(static_cast<int>(result));
+        } else if (roll < 0.55) {
+            return RequestVisit(Chance(0.5) ? VisitMode::Edit : VisitMode::Preview);
+        } else if (roll < 0.7) {
+            const double whose = Between(0, 1);
+            if (whose < 0.85) {
+                message = sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url());
+                what = "the token again";
+            } else if (whose < 0.95) {
+                _user = _user == "mika" ? "noor" : "mika";
+                message = sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url());
+                what = "the token of " + _user;
+            } else {
+                message = sandbox::TokenMessage("expired", _user, Backend().Url());
+                what = "a token the backend refuses";
+            }
+        } else if (roll < 0.8) {
+            message = Chance(0.5) ? sandbox::VelmorasMessage(Uniform(0, 5000))
+                                  : sandbox::GoldVelmorasMessage(Uniform(0, 5000));
+            what = "a balance";
+        } else {
+            message = Pick(kJunk);
+            what = "junk";
+            _isJunkPosted = true;
+        }
+        Post(message);
+        return "host: " + what + ' ' + message.substr(0, 80);
+    }
+
+    /// Asks for a visit in the player's role: their own gallery for editing, anyone's for a look.
+    std::string RequestVisit(VisitMode mode, std::string owner = {}) {
+        sandbox::GalleryRequest request{.Mode = mode, .ChatKey = Backend().ChatKey()};
+        if (!owner.empty())
+            request.UserId = owner;
+        else if (mode == VisitMode::Edit)
+            request.UserId = Chance(0.5) ? _user : "";
+        else
+            request.UserId = Pick(std::array{"", "mika", "noor", "sam", "nobody"});
+        if (owner.empty() && Chance(0.1))
+            request.GalleryId = Pick(std::array{"gallery-mika", "gallery-noor", "gallery-gone"});
+        StartEpoch(mode);
+        _lastRequest = Messages().size();
+        Post(sandbox::GalleryRequestMessage(request));
+        return std::string("host: ") + (mode == VisitMode::Edit ? "edit" : "preview") + " '" + request.UserId + "' '" +
+               request.GalleryId + "'";
+    }
+
+    std::string MakeSlow() {
+        if (_slow.size() >= 2)
+            return "(slow enough)";
+        const std::string pattern = Pick(kSlowRequests);
+        Rule& rule = Backend().On(pattern).Times(Uniform(1, 3)).Stall();
+        _slow.push_back({&rule, _index + Uniform(3, 400)});
+        return "slow answers to '" + pattern + "'";
+    }
+
+    void RelieveDueSlowness() {
+        std::erase_if(_slow, [&](const Slowness& slowness) {
+            if (slowness.Until > _index)
+                return false;
+            slowness.Held->Release();
+            return true;
+        });
+    }
+
+    /// Mostly a frame or two, now and then a long wait; sometimes the last frame is drawn.
+    void StepAfterEvent() {
+        const double roll = Between(0, 1);
+        const int frames = roll < 0.65   ? 1
+                           : roll < 0.9  ? Uniform(2, 6)
+                           : roll < 0.98 ? Uniform(10, 40)
+                                         : Uniform(60, 240);
+        Step(frames - 1);
+        Phone().Step(1, Chance(0.1));
+    }
+
+    void Remember(std::string event) {
+        if (_isTraced)
+            std::printf("%lld: %s\n", static_cast<long long>(_index), event.c_str());
+        _recent.push_back(std::to_string(_index) + ": " + std::move(event));
+        if (_recent.size() > 24)
+            _recent.pop_front();
+    }
+
+    /// Follows what the module told the host, and fails at the first error that the monkey cannot explain.
+    void Observe() {
+        const std::vector<std::string>& messages = Messages();
+        for (; _seenMessages < messages.size(); ++_seenMessages) {
+            const std::string event = sandbox::EventName(messages[_seenMessages]);
+            if (event == "Share") {
+                ++_pendingShares;
+                ++_shares;
+            } else if (event == "RefreshSnapshot") {
+                ++_saves;
+            } else if (event == "GalleryReady") {
+                ++_visitsOpened;
+            }
+        }
+        while (!Log.Errors().empty()) {
+            const std::string error = Log.Errors().front();
+            Log.TakeErrors(error);
+            if (!_isJunkPosted && std::ranges::none_of(kExpectedErrors, [&](const char* expected) {
+                    return error.find(expected) != error.npos;
+                }))
+                ADD_FAILURE() << "An unexpected error in the log: " << error << '\n' << Where();
+        }
+        _isJunkPosted = false;
+    }
+
+    // A preview must not write to a gallery. Writes are counted between the host's requests; those after an edit
+    // request may belong to its save, which can still be running when the next request comes, so a preview counts
+    // only until the first edit request after the last probe, which ends every save.
+    static constexpr std::array kGalleryWrites{"POST gallery-instances", "PUT gallery-instances", "images/upload"};
+
+    int GalleryWrites() {
+        int writes = 0;
+        for (const char* write : kGalleryWrites)
+            writes += Backend().Count(write);
+        return writes;
+    }
+
+    void StartEpoch(VisitMode mode) {
+        EndEpoch();
+        _isPreviewEpoch = mode == VisitMode::Preview;
+        _hasEditedSinceProbe = _hasEditedSinceProbe || mode == VisitMode::Edit;
+        _writesAtEpochStart = GalleryWrites();
+    }
+
+    void EndEpoch() {
+        if (!_isPreviewEpoch || _hasEditedSinceProbe || GalleryWrites() == _writesAtEpochStart)
+            return;
+        std::string writes;
+        for (const char* write : kGalleryWrites)
+            for (const sandbox::Request& request : Backend().Requests(write))
+                writes += "\n  " + request.Method + ' ' + request.Target;
+        ADD_FAILURE() << "A preview wrote to a gallery:" << writes << '\n' << Where();
+        _writesAtEpochStart = GalleryWrites();
+    }
+
+    // No dead end.
+    /// The faults stop; the player gets out of whatever is open by touch; the host opens a visit, which comes up and
+    /// which the player leaves. Then the stored galleries are looked at.
+    void Probe() {
+        ++_probes;
+        Remember("probe");
+        EndEpoch();
+        for (size_t finger = 0; finger < _fingers.size(); ++finger)
+            if (std::exchange(_fingers[finger].IsDown, false))
+                Phone().Gallery().Touch(static_cast<int>(finger), VELMORA_TOUCH_CANCEL, _fingers[finger].At);
+        if (std::exchange(_isPaused, false))
+            SetPaused(false);
+        Phone().Resize(kLandscape);
+        Backend().Heal();
+        _slow.clear();
+        AnswerShares();
+        _user = "mika";
+        Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
+
+        GetOut();
+        Observe();
+        Log.ForgetLines();
+        ExpectNoItemTwice();
+        for (const sandbox::Request& request : Backend().Requests("POST chat/channels"))
+            _chatMessages += request.Target.ends_with("/messages") ? 1 : 0;
+        Backend().ForgetRequests();
+        _hasEditedSinceProbe = false;
+        _isPreviewEpoch = false;
+
+        const VisitMode mode = _probes % 2 ? VisitMode::Preview : VisitMode::Edit;
+        RequestVisit(mode, mode == VisitMode::Edit ? _user : "noor");
+        const size_t asked = Messages().size();
+        WaitWithin([&] { return HasSent("GalleryReady", asked); }, "the visit that the host asked for");
+        Observe();
+        WaitWithin([&] { return FirstShown(kWaysOut) != nullptr; }, "a way out of the new visit");
+        if (mode == VisitMode::Preview) {
+            // The app goes away and comes back: a look writes nothing.
+            SetPaused(true);
+            SetPaused(false);
+            Step(30);
+        }
+        GetOut();
+        EndEpoch();
+        Observe();
+    }
+
+    /// Taps the first way out on the screen until nothing is left to tap for a second of game time and the
+    /// module has told the host that the visit is over. Meanwhile the host answers what it is asked to share.
+    void GetOut() {
+        constexpr int kLook = 10, kQuiet = 60;
+        int frames = 0, quiet = 0;
+        WaitWithin(
+            [&] {
+                if (++frames % kLook != 0)
+                    return false;
+                Observe();
+                AnswerShares();
+                if (const SeenObject* way = FirstShown(kWaysOut)) {
+                    Remember("way out: " + way->Name);
+                    Phone().Tap(way->Center());
+                    quiet = 0;
+                } else {
+                    quiet += kLook;
+                }
+                return quiet >= kQuiet && IsIdle();
+            },
+            "the player to get out");
+    }
+
+    void AnswerShares() {
+        for (; _pendingShares > 0; --_pendingShares)
+            Post(sandbox::ShareResultMessage(sandbox::ShareResult::Dismissed));
+    }
+
+    /// Whether the last word on the visits, since the last request of the host, was that none is open.
+    bool IsIdle() {
+        const std::vector<std::string>& messages = Messages();
+        for (size_t index = messages.size(); index-- > _lastRequest;) {
+            const std::string event = sandbox::EventName(messages[index]);
+            if (event == "ExitGallery" || event == "Initial")
+                return true;
+            if (event == "GalleryReady")
+                return false;
+        }
+        return false;
+    }
+
+    bool HasSent(const std::string& event, size_t from) {
+        const std::vector<std::string>& messages = Messages();
+        return std::any_of(messages.begin() + static_cast<std::ptrdiff_t>(from), messages.end(),
+                           [&](const std::string& message) { return sandbox::EventName(message) == event; });
+    }
+
+    template <class Names>
+    const SeenObject* FirstShown(const Names& names) {
+        _shown = Objects();
+        for (const char* name : names)
+            for (const SeenObject& object : _shown)
+                if (object.Name == name && IsOnScreen(object))
+                    return &object;
+        return nullptr;
+    }
+
+    /// Steps until `done`, which is asked once a frame; a dead end when that takes more than the patience in game time.
+    void WaitWithin(const std::function<bool()>& done, const std::string& what) {
+        int frames = 0;
+        StepUntil(
+            [&] {
+                if (++frames > kPatienceFrames)
+                    throw std::runtime_error("A dead end: waited " + std::to_string(kPatienceFrames / 60) +
+                                             " s of game time in vain for " + what + ".\n" + Situation());
+                return done();
+            },
+            what);
+    }
+
+    std::string Situation() {
+        std::set<std::string> names;
+        for (const SeenObject& object : Objects())
+            if (IsOnScreen(object))
+                names.insert(object.Name);
+        std::string text = "On the screen:";
+        for (const std::string& name : names)
+            text += ' ' + name;
+        text += "\nSent to the host last:";
+        const std::vector<std::string> events = Events();
+        for (const std::string& event : std::span(events).last(std::min<size_t>(events.size(), 10)))
+            text += ' ' + event;
+        text += "\nLogged last:";
+        const std::vector<std::string>& lines = Log.Lines();
+        for (const std::string& line : std::span(lines).last(std::min<size_t>(lines.size(), 12)))
+            text += "\n  " + line.substr(0, 300);
+        return text;
+    }
+
+    void ExpectNoItemTwice() {
+        for (const char* owner : {"mika", "noor", "sam"}) {
+            const engine::Json galleries = engine::Json::Parse(Backend().StoredOf("gallery", owner));
+            for (const engine::Json& gallery : galleries.Items()) {
+                std::set<std::string> ids;
+                for (const engine::Json& item : gallery["items"].Items())
+                    EXPECT_TRUE(ids.insert(item["itemId"].AsText()).second)
+                        << gallery["id"].AsText() << " holds " << item["itemId"].AsText() << " twice\n"
+                        << Where();
+            }
+        }
+    }
+
+    static inline MonkeyTest* current = nullptr;
+
+    uint64_t _seed = 0;
+    int64_t _events = 0, _index = 0;
+    bool _isTraced = false;
+    std::mt19937_64 _random;
+    std::deque<std::string> _recent;
+
+    std::string _user = "mika";
+    std::array<Finger, 3> _fingers{};
+    bool _isPaused = false, _isJunkPosted = false;
+    std::vector<Slowness> _slow;
+    int _pendingShares = 0;
+    size_t _seenMessages = 0, _lastRequest = 0;
+    std::vector<SeenObject> _shown;
+
+    bool _isPreviewEpoch = false, _hasEditedSinceProbe = false;
+    int _writesAtEpochStart = 0;
+
+    int _probes = 0, _visitsOpened = 0, _saves = 0, _shares = 0, _chatMessages = 0;
+};
+
+TEST_F(MonkeyTest, FindsNoFaultNoDeadEndNoPreviewWriteAndNoItemTwice) {
+    Run();
+}
+
+} // namespace
+} // namespace velmora
