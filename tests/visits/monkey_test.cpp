@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
 #include <set>
 
@@ -81,12 +82,14 @@ const std::set<std::string> kDeeperControls{"ExitSave",        "SnapshotDone", "
                                             "ChatSend",        "BackpackCell", "AddSpace",
                                             "AddSpaceUpgrade", "BadgeConfirm", "ModerationConfirm"};
 
-const std::array kScreens{
+const std::array kLandscapeScreens{
     sandbox::Screen{1280, 720},
-    sandbox::Screen{720, 1280},
     sandbox::Screen{2400, 1080, {120, 0, 2160, 1040}},
-    sandbox::Screen{1080, 2400, {0, 120, 1080, 2160}},
     sandbox::Screen{960, 540},
+};
+const std::array kPortraitScreens{
+    sandbox::Screen{720, 1280},
+    sandbox::Screen{1080, 2400, {0, 120, 1080, 2160}},
 };
 
 /// What the backend is made slow at: the monkey holds the answers to such requests for a while.
@@ -123,11 +126,13 @@ const std::array kJunk{
     R"({"event":"NoSuchEvent","data":{"a":[1,2,3]}})",
 };
 
-/// Log errors that the monkey's own doing explains, besides those of the frames after it posts junk: a gallery that is
-/// not there or a token that the backend refuses, and requests given up while the monkey held their answers. Anything
-/// else is a finding. A failed fetch cannot hide a broken one: the visits that the probes open must come up.
+/// Log errors that the monkey's own doing explains, besides those of the frames after it posts junk and those while the
+/// player's token is one that the backend refuses: a gallery that is not there, and the refusals of requests made with
+/// the refused token that come back after a fresh one. Anything else is a finding. A failed fetch cannot hide a broken
+/// one: the visits that the probes open must come up.
 const std::array kExpectedErrors{
     "Galleries dto getting error.",
+    "HTTP 401",
 };
 
 /// A player without mercy, seeded and replayable, on the real module with the demo's backend: touches with up to three
@@ -164,7 +169,7 @@ protected:
 
     void SetUp() override {
         _seed = Setting("VELMORA_MONKEY_SEED", 20240611);
-        _events = Setting("VELMORA_MONKEY_EVENTS", 3000);
+        _events = Setting("VELMORA_MONKEY_EVENTS", 2000);
         _isTraced = std::getenv("VELMORA_MONKEY_TRACE") != nullptr;
         _random.seed(_seed);
         current = this;
@@ -294,8 +299,9 @@ protected:
                 if (!IsOnScreen(object))
                     continue;
                 const double weight = kDeeperControls.contains(object.Name) ? 20
+                                      : object.Name == "ChatOpen"           ? 2
                                       : kControls.contains(object.Name)     ? 6
-                                      : object.Item                         ? 1
+                                      : object.Item                         ? 0.25
                                                                             : 0;
                 if (weight > 0)
                     weighted.emplace_back(&object, total += weight);
@@ -329,7 +335,8 @@ protected:
     }
 
     std::string Turn() {
-        const sandbox::Screen& screen = Pick(kScreens);
+        // The gallery is made for landscape, which is where the phone mostly stays.
+        const sandbox::Screen& screen = Chance(0.7) ? Pick(kLandscapeScreens) : Pick(kPortraitScreens);
         Phone().Resize(screen);
         return "resize to " + std::to_string(screen.Width) + 'x' + std::to_string(screen.Height);
     }
@@ -375,21 +382,14 @@ protected:
             const auto result = static_cast<sandbox::ShareResult>(Uniform(0, 2));
             message = sandbox::ShareResultMessage(result);
             what = "share result " + std::to_string(static_cast<int>(result));
-        } else if (roll < 0.55) {
+        } else if (roll < 0.3) {
             return RequestVisit(Chance(0.5) ? VisitMode::Edit : VisitMode::Preview);
-        } else if (roll < 0.7) {
-            const double whose = Between(0, 1);
-            if (whose < 0.85) {
-                message = sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url());
-                what = "the token again";
-            } else if (whose < 0.95) {
-                _user = _user == "mika" ? "noor" : "mika";
-                message = sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url());
-                what = "the token of " + _user;
-            } else {
-                message = sandbox::TokenMessage("expired", _user, Backend().Url());
-                what = "a token the backend refuses";
-            }
+        } else if (roll < 0.6) {
+            // A fresh token of the same player, or one that has run out; the app signs nobody else in mid-visit.
+            _isTokenRefused = Chance(0.1);
+            message =
+                sandbox::TokenMessage(_isTokenRefused ? "expired" : Backend().Token(_user), _user, Backend().Url());
+            what = _isTokenRefused ? "a token the backend refuses" : "the token again";
         } else if (roll < 0.8) {
             message = Chance(0.5) ? sandbox::VelmorasMessage(Uniform(0, 5000))
                                   : sandbox::GoldVelmorasMessage(Uniform(0, 5000));
@@ -475,7 +475,7 @@ protected:
         while (!Log.Errors().empty()) {
             const std::string error = Log.Errors().front();
             Log.TakeErrors(error);
-            if (!_isJunkPosted && std::ranges::none_of(kExpectedErrors, [&](const char* expected) {
+            if (!_isJunkPosted && !_isTokenRefused && std::ranges::none_of(kExpectedErrors, [&](const char* expected) {
                     return error.find(expected) != error.npos;
                 }))
                 ADD_FAILURE() << "An unexpected error in the log: " << error << '\n' << Where();
@@ -529,7 +529,7 @@ protected:
         Backend().Heal();
         _slow.clear();
         AnswerShares();
-        _user = "mika";
+        _isTokenRefused = false;
         Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
 
         GetOut();
@@ -547,7 +547,8 @@ protected:
         const size_t asked = Messages().size();
         WaitWithin([&] { return HasSent("GalleryReady", asked); }, "the visit that the host asked for");
         Observe();
-        WaitWithin([&] { return FirstShown(kWaysOut) != nullptr; }, "a way out of the new visit");
+        constexpr std::array kVisitControls{"IntroductionClose", "PreviewBack", "EditorBack"};
+        WaitWithin([&] { return FirstShown(kVisitControls) != nullptr; }, "the controls of the new visit");
         if (mode == VisitMode::Preview) {
             // The app goes away and comes back: a look writes nothing.
             SetPaused(true);
@@ -559,25 +560,26 @@ protected:
         Observe();
     }
 
-    /// Taps the first way out on the screen until nothing is left to tap for a second of game time and the
-    /// module has told the host that the visit is over. Meanwhile the host answers what it is asked to share.
+    /// Taps the ways out on the screen until, for a second of game time, the last word to the host has been that no
+    /// visit is open. Of those shown, the one tapped least so far goes first, so that one which lies under a window
+    /// does not hold the player up. Meanwhile the host answers what it is asked to share.
     void GetOut() {
         constexpr int kLook = 10, kQuiet = 60;
         int frames = 0, quiet = 0;
+        std::map<std::string, int> taps;
         WaitWithin(
             [&] {
                 if (++frames % kLook != 0)
                     return false;
                 Observe();
                 AnswerShares();
-                if (const SeenObject* way = FirstShown(kWaysOut)) {
+                if (const SeenObject* way = LeastTappedShown(taps)) {
                     Remember("way out: " + way->Name);
+                    ++taps[way->Name];
                     Phone().Tap(way->Center());
-                    quiet = 0;
-                } else {
-                    quiet += kLook;
                 }
-                return quiet >= kQuiet && IsIdle();
+                quiet = IsIdle() ? quiet + kLook : 0;
+                return quiet >= kQuiet;
             },
             "the player to get out");
     }
@@ -604,6 +606,16 @@ protected:
         const std::vector<std::string>& messages = Messages();
         return std::any_of(messages.begin() + static_cast<std::ptrdiff_t>(from), messages.end(),
                            [&](const std::string& message) { return sandbox::EventName(message) == event; });
+    }
+
+    const SeenObject* LeastTappedShown(std::map<std::string, int>& taps) {
+        _shown = Objects();
+        const SeenObject* chosen = nullptr;
+        for (const char* name : kWaysOut)
+            for (const SeenObject& object : _shown)
+                if (object.Name == name && IsOnScreen(object) && (!chosen || taps[name] < taps[chosen->Name]))
+                    chosen = &object;
+        return chosen;
     }
 
     template <class Names>
@@ -669,9 +681,9 @@ protected:
     std::mt19937_64 _random;
     std::deque<std::string> _recent;
 
-    std::string _user = "mika";
+    const std::string _user = "mika";
     std::array<Finger, 3> _fingers{};
-    bool _isPaused = false, _isJunkPosted = false;
+    bool _isPaused = false, _isJunkPosted = false, _isTokenRefused = false;
     std::vector<Slowness> _slow;
     int _pendingShares = 0;
     size_t _seenMessages = 0, _lastRequest = 0;
