@@ -139,6 +139,24 @@ TEST_F(RenderSprites, FilteringLeavesNoFringeAndNoShimmer) {
     }
 }
 
+TEST_F(RenderSprites, AShrunkPictureFollowsWhatIsWrittenIntoIt) {
+    // White columns between clear green ones: a smaller level that lost the alpha would turn green.
+    Picture stripes(64, 64, {0, 255, 0, 0});
+    for (int x = 0; x < 64; x += 2)
+        stripes.Paste(Picture(1, 64, White), x, 0);
+    const TexturePtr texture = Texture::Create(stripes);
+    SpriteRenderer& sprite = Show(Sprite::Create(texture, Vector2{0, 0}, 10), {1, 1});
+    EXPECT_EQ(PixelAt(30, 30), White);
+
+    // First drawn whole, and now at an eighth.
+    sprite.SetSprite(Sprite::Create(texture, Vector2{0, 0}, 80));
+    EXPECT_THAT(PixelAt(14, 14), IsColor(128, 128, 128, 4));
+
+    texture->Write(Picture(64, 32, Red), 0, 32);
+    EXPECT_THAT(PixelAt(14, 17), IsColor(255, 0, 0, 4));
+    EXPECT_THAT(PixelAt(14, 11), IsColor(128, 128, 128, 4));
+}
+
 TEST_F(RenderSprites, TheIndexFindsWhatIsInViewWhereverThingsMove) {
     std::minstd_rand random;
     auto between = [&](float least, float most) { return std::uniform_real_distribution(least, most)(random); };

@@ -114,6 +114,7 @@ void GlDevice::DrawInto(GLuint framebuffer, const DrawList& list, std::optional<
     glViewport(0, 0, list.TargetSize().x, list.TargetSize().y);
     DrawBatches(list, list.Batches().size(), list.TargetSize(), background);
 
+    _textures.ReleaseStaging();
     // These would spoil a host that draws next and has never heard of them.
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace velmora::engine {
 
@@ -17,6 +18,8 @@ public:
     bool Bind(const Texture& texture, bool wantsMipmaps);
     /// Deletes the copies of textures that were destroyed or freed.
     void DropDead();
+    /// Frees what the uploads of a frame needed on the way.
+    void ReleaseStaging();
 
 private:
     struct Copy {
@@ -25,12 +28,18 @@ private:
         bool Uploaded = false, HasMipmaps = false;
     };
 
-    void Upload(const Texture& texture, Copy& copy) const;
+    /// Sends what is missing or changed, and with `mipmaps` every level.
+    void Upload(const Texture& texture, Copy& copy, bool mipmaps);
+    static void UploadAlpha(const Texture& texture, const Copy& copy);
+    void UploadColors(const Texture& texture, Vector2Int size, bool mipmaps);
+    void UploadColorRows(const Texture& texture);
 
     const GlContext& _context;
     std::unordered_map<uint64_t, Copy> _copies;
     uint64_t _changesSeen = 0;
     GLint _largestSide = 0;
+    /// Premultiplied pixels and smaller levels, kept from one upload to the next within a frame.
+    std::vector<Pixel> _staging, _halved;
 };
 
 } // namespace velmora::engine
