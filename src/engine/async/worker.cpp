@@ -3,6 +3,8 @@
 #include "engine/async/frame_loop.h"
 #include "engine/base/global.h"
 
+#include <malloc.h>
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -68,6 +70,13 @@ private:
             --_pending;
             job->Deliver();
         }
+        finished.clear();
+#ifdef __GLIBC__
+        // Decoding leaves large freed blocks in the workers' heaps, which glibc keeps resident
+        // unless asked; once a burst of jobs is over, they go back to the system.
+        if (_pending == 0)
+            malloc_trim(0);
+#endif
     }
 
     int _pending = 0;
