@@ -14,29 +14,6 @@ void GalleryShopInfoPanelView::Describe(engine::Fields& f) {
     f("_button", _button)("_description", _description)("_title", _title);
 }
 
-void GalleryShopInfoPanelView::OnEnable() {
-    TransformRect().SetAnchoredPosition({0, 0});
-    TransformRect().SetSizeDelta({0, 0});
-    _button->ClickEvent.Add(this, [this] { ClickedEvent.Raise(); });
-}
-
-void GalleryShopInfoPanelView::OnDisable() {
-    _button->ClickEvent.RemoveAll(this);
-}
-
-engine::Task<> GalleryShopInfoPanelView::Show(float duration, const IScreenService& screenService,
-                                              engine::CancellationToken token) {
-    // A move of no duration ends at once.
-    _button->Hide(0, screenService, token).Forget();
-    return _button->Show(duration, screenService, std::move(token));
-}
-
-engine::Task<> GalleryShopInfoPanelView::Hide(float duration, const IScreenService& screenService,
-                                              engine::CancellationToken token) {
-    _button->Show(0, screenService, token).Forget();
-    return _button->Hide(duration, screenService, std::move(token));
-}
-
 void GalleryShopInfoPanelView::SetData(const GalleryInfoPopupData& data) {
     _title->SetText(data.CollectionTitle);
     _description->SetText(data.CollectionDescription);

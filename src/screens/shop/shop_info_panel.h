@@ -1,7 +1,7 @@
 #pragma once
 
+#include "screens/shop/shop_panel_view.h"
 #include "ui/popups/pooled_popup_controller.h"
-#include "ui/popups/popup_view.h"
 
 #include <string>
 
@@ -20,30 +20,21 @@ struct GalleryInfoPopupData {
     std::string CollectionDescription, CollectionTitle;
 };
 
-class IGalleryShopInfoPanelView : public virtual IPopUpView {
+class IGalleryShopInfoPanelView : public virtual IShopPanelView {
 public:
     engine::Event<> ClickedEvent;
 
-    /// Jumps the button out of sight, then slides it in.
-    virtual engine::Task<> Show(float duration, const IScreenService& screenService,
-                                engine::CancellationToken token) = 0;
-    /// Jumps the button into place, then slides it out.
-    virtual engine::Task<> Hide(float duration, const IScreenService& screenService,
-                                engine::CancellationToken token) = 0;
     virtual void SetData(const GalleryInfoPopupData& data) = 0;
 };
 
-class GalleryShopInfoPanelView final : public PopupView, public IGalleryShopInfoPanelView {
+class GalleryShopInfoPanelView final : public ShopPanelView, public IGalleryShopInfoPanelView {
 public:
-    engine::Task<> Show(float duration, const IScreenService& screenService, engine::CancellationToken token) override;
-    engine::Task<> Hide(float duration, const IScreenService& screenService, engine::CancellationToken token) override;
     void SetData(const GalleryInfoPopupData& data) override;
 
     void Describe(engine::Fields& f) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    std::vector<ClickRelay> ClickRelays() override { return {{_button, &ClickedEvent}}; }
 
     engine::Ref<ButtonActor> _button;
     engine::Ref<engine::Text> _description, _title;

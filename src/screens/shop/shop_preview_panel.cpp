@@ -1,7 +1,6 @@
 #include "screens/shop/shop_preview_panel.h"
 
 #include "core/settings/settings_service.h"
-#include "engine/async/when.h"
 #include "engine/canvas/text.h"
 #include "ui/widgets/button_actor.h"
 
@@ -14,35 +13,6 @@ VELMORA_COMPONENT(GalleryShopPreviewPanelView);
 void GalleryShopPreviewPanelView::Describe(engine::Fields& f) {
     PopupView::Describe(f);
     f("_backButton", _backButton)("_buyButton", _buyButton)("_buyButtonTitle", _buyButtonTitle);
-}
-
-void GalleryShopPreviewPanelView::OnEnable() {
-    TransformRect().SetAnchoredPosition({0, 0});
-    TransformRect().SetSizeDelta({0, 0});
-    _backButton->ClickEvent.Add(this, [this] { BackClickedEvent.Raise(); });
-    _buyButton->ClickEvent.Add(this, [this] { BuyClickedEvent.Raise(); });
-}
-
-void GalleryShopPreviewPanelView::OnDisable() {
-    _backButton->ClickEvent.RemoveAll(this);
-    _buyButton->ClickEvent.RemoveAll(this);
-}
-
-engine::Task<> GalleryShopPreviewPanelView::Show(float duration, const IScreenService& screenService,
-                                                 engine::CancellationToken token) {
-    // A move of no duration ends at once.
-    _backButton->Hide(0, screenService, token).Forget();
-    _buyButton->Hide(0, screenService, token).Forget();
-    return engine::WhenAll(_backButton->Show(duration, screenService, token),
-                           _buyButton->Show(duration, screenService, token));
-}
-
-engine::Task<> GalleryShopPreviewPanelView::Hide(float duration, const IScreenService& screenService,
-                                                 engine::CancellationToken token) {
-    _backButton->Show(0, screenService, token).Forget();
-    _buyButton->Show(0, screenService, token).Forget();
-    return engine::WhenAll(_backButton->Hide(duration, screenService, token),
-                           _buyButton->Hide(duration, screenService, token));
 }
 
 void GalleryShopPreviewPanelView::SetData(const GalleryData& data) {

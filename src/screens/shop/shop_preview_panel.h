@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/gallery_data.h"
+#include "screens/shop/shop_panel_view.h"
 #include "ui/popups/pooled_popup_controller.h"
-#include "ui/popups/popup_view.h"
 
 #include <string>
 
@@ -23,30 +23,24 @@ struct GalleryPreviewPanelData {
     std::string Price;
 };
 
-class IGalleryShopPreviewPanelView : public virtual IPopUpView {
+class IGalleryShopPreviewPanelView : public virtual IShopPanelView {
 public:
     engine::Event<> BackClickedEvent, BuyClickedEvent;
 
-    // Each first jumps both buttons to where it starts from, then moves them together.
-    virtual engine::Task<> Show(float duration, const IScreenService& screenService,
-                                engine::CancellationToken token) = 0;
-    virtual engine::Task<> Hide(float duration, const IScreenService& screenService,
-                                engine::CancellationToken token) = 0;
     /// Puts the gallery's price on the buy button.
     virtual void SetData(const GalleryData& data) = 0;
 };
 
-class GalleryShopPreviewPanelView final : public PopupView, public IGalleryShopPreviewPanelView {
+class GalleryShopPreviewPanelView final : public ShopPanelView, public IGalleryShopPreviewPanelView {
 public:
-    engine::Task<> Show(float duration, const IScreenService& screenService, engine::CancellationToken token) override;
-    engine::Task<> Hide(float duration, const IScreenService& screenService, engine::CancellationToken token) override;
     void SetData(const GalleryData& data) override;
 
     void Describe(engine::Fields& f) override;
 
 private:
-    void OnEnable() override;
-    void OnDisable() override;
+    std::vector<ClickRelay> ClickRelays() override {
+        return {{_backButton, &BackClickedEvent}, {_buyButton, &BuyClickedEvent}};
+    }
 
     engine::Ref<ButtonActor> _backButton, _buyButton;
     engine::Ref<engine::Text> _buyButtonTitle;
