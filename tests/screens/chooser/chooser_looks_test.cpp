@@ -2,14 +2,10 @@
 
 #include "screens/chooser/choose_gallery_preferences_window.h"
 #include "screens/chooser/choose_gallery_window.h"
+#include "support/screen_cases.h"
 
 namespace velmora {
 namespace {
-
-struct ScreenCase {
-    const char* Name;
-    sandbox::Screen Screen;
-};
 
 /// Leaves a picture of each of the chooser's screens among the screenshots, and checks that their controls stay apart
 /// inside the safe area.
@@ -21,9 +17,6 @@ protected:
         SCOPED_TRACE(name);
         Settle();
         Screenshot("chooser_" + name + "_" + GetParam().Name);
-        const sandbox::Screen& screen = GetParam().Screen;
-        const velmora_rect safe =
-            screen.SafeArea.width > 0 ? screen.SafeArea : velmora_rect{0, 0, float(screen.Width), float(screen.Height)};
         // The carousel's mask cuts off the tiles at its sides, and what is cut off takes no touch.
         const auto carousel = FindAll("Carousel");
         const auto isCut = [&](const SeenObject& object) {
@@ -38,19 +31,7 @@ protected:
             for (const SeenObject& object : FindAll(control))
                 if (IsShown(object.Path) && !isCut(object))
                     shown.push_back(object);
-        EXPECT_FALSE(shown.empty());
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const velmora_rect& a = shown[i].Rect;
-            EXPECT_TRUE(a.x >= safe.x - 1 && a.y >= safe.y - 1 && a.x + a.width <= safe.x + safe.width + 1 &&
-                        a.y + a.height <= safe.y + safe.height + 1)
-                << shown[i].Path;
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const velmora_rect& b = shown[j].Rect;
-                EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                            b.y + b.height <= a.y)
-                    << shown[i].Path << " on " << shown[j].Path;
-            }
-        }
+        ExpectControlsApartInTheSafeArea(shown, GetParam().Screen, 1);
     }
 };
 
@@ -77,11 +58,7 @@ TEST_P(ChooserLooksTest, EachScreenFitsAndKeepsItsControlsApart) {
     Stop("visibility", {"VisibilityConfirm"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ChooserLooksTest,
-                         testing::Values(ScreenCase{"landscape", {1280, 720}},
-                                         ScreenCase{"notched", {2400, 1080, {120, 0, 2160, 1040}}},
-                                         ScreenCase{"portrait", {720, 1280}}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ChooserLooksTest, ScreenCases(), ScreenCaseName);
 
 } // namespace
 } // namespace velmora

@@ -2,16 +2,12 @@
 #include "engine/inject/scene_context.h"
 #include "screens/hud/add_wall_panel.h"
 #include "screens/hud/placing_item_panel.h"
+#include "support/screen_cases.h"
 #include "support/visit_test.h"
 #include "ui/layout/ui_layout_actor.h"
 
 namespace velmora {
 namespace {
-
-struct ScreenCase {
-    const char* Name;
-    sandbox::Screen Screen;
-};
 
 /// Goes through an edit with every panel of it in turn, and leaves a picture of each among the screenshots. A portrait
 /// screen is not one to edit on: there each stop is made in landscape, and then the phone is turned.
@@ -45,28 +41,12 @@ protected:
 
     /// Every control that is on the screen lies inside the safe area, and on none of the others.
     void ExpectControlsApartInTheSafeArea() {
-        const velmora_rect screen =
-            GetParam().Screen.SafeArea.width > 0
-                ? GetParam().Screen.SafeArea
-                : velmora_rect{0, 0, float(GetParam().Screen.Width), float(GetParam().Screen.Height)};
         std::vector<SeenObject> shown;
         for (const char* control : kControls)
             for (const SeenObject& object : FindAll(control))
                 if (IsShown(object.Path))
                     shown.push_back(object);
-        EXPECT_FALSE(shown.empty());
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const velmora_rect& a = shown[i].Rect;
-            EXPECT_TRUE(a.x >= screen.x && a.y >= screen.y && a.x + a.width <= screen.x + screen.width &&
-                        a.y + a.height <= screen.y + screen.height)
-                << shown[i].Path;
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const velmora_rect& b = shown[j].Rect;
-                EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                            b.y + b.height <= a.y)
-                    << shown[i].Path << " on " << shown[j].Path;
-            }
-        }
+        velmora::ExpectControlsApartInTheSafeArea(shown, GetParam().Screen);
     }
 
     void OpenByHand(IPopupControllerOf<>& panel) {
@@ -124,11 +104,7 @@ TEST_P(HudLooksTest, EachPanelOfAnEditFitsTheScreenAndMakesWayForATurn) {
     Stop("snapshot");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudLooksTest,
-                         testing::Values(ScreenCase{"plain", {1280, 720}},
-                                         ScreenCase{"notched", {2400, 1080, {120, 0, 2160, 1040}}},
-                                         ScreenCase{"portrait", {720, 1280}}),
-                         [](const auto& screen) { return screen.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Screens, HudLooksTest, ScreenCases(), ScreenCaseName);
 
 } // namespace
 } // namespace velmora

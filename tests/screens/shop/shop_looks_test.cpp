@@ -7,14 +7,10 @@
 #include "screens/shop/shop_info_window.h"
 #include "screens/shop/shop_preview_panel.h"
 #include "screens/shop/shop_window.h"
+#include "support/screen_cases.h"
 
 namespace velmora {
 namespace {
-
-struct ScreenCase {
-    const char* Name;
-    sandbox::Screen Screen;
-};
 
 /// Leaves a picture of each screen of the shop among the screenshots, and checks that its controls lie inside the safe
 /// area and apart.
@@ -26,8 +22,6 @@ protected:
         Settle();
         Screenshot("shop_" + name + "_" + GetParam().Name);
         const sandbox::Screen& screen = GetParam().Screen;
-        const velmora_rect safe =
-            screen.SafeArea.width > 0 ? screen.SafeArea : velmora_rect{0, 0, float(screen.Width), float(screen.Height)};
         std::vector<SeenObject> shown;
         const auto isWhole = [&](const velmora_rect& rect) {
             return rect.x >= 0 && rect.x + rect.width <= float(screen.Width);
@@ -36,19 +30,7 @@ protected:
             for (const SeenObject& object : FindAll(control))
                 if (IsShown(object.Path) && (!isScrolling || isWhole(object.Rect)))
                     shown.push_back(object);
-        EXPECT_FALSE(shown.empty());
-        for (size_t i = 0; i < shown.size(); ++i) {
-            const velmora_rect& a = shown[i].Rect;
-            EXPECT_TRUE(a.x >= safe.x && a.y >= safe.y && a.x + a.width <= safe.x + safe.width &&
-                        a.y + a.height <= safe.y + safe.height)
-                << shown[i].Path;
-            for (size_t j = i + 1; j < shown.size(); ++j) {
-                const velmora_rect& b = shown[j].Rect;
-                EXPECT_TRUE(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                            b.y + b.height <= a.y)
-                    << shown[i].Path << " on " << shown[j].Path;
-            }
-        }
+        ExpectControlsApartInTheSafeArea(shown, screen);
     }
 
     /// As whoever fills the window would: a tab and a grid of the backpack's cells.
@@ -131,11 +113,7 @@ TEST_P(ShopLooksTest, TheShopsPanelsAndInfoWindowFitTheScreen) {
     Look("info_window", {"ShopInfoBack"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopLooksTest,
-                         testing::Values(ScreenCase{"plain", {1280, 720}},
-                                         ScreenCase{"notched", {2400, 1080, {120, 0, 2160, 1040}}},
-                                         ScreenCase{"portrait", {720, 1280}}),
-                         [](const auto& screen) { return screen.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopLooksTest, ScreenCases(), ScreenCaseName);
 
 } // namespace
 } // namespace velmora
