@@ -2,6 +2,7 @@
 #include "host/messages.h"
 #include "sandbox/backend/credentials.h"
 #include "sandbox/backend/server.h"
+#include "support/scratch.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -18,25 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
-
-/// A folder that goes with the object.
-class ChatScratch {
-public:
-    ChatScratch() {
-        std::string pattern = std::filesystem::temp_directory_path() / "velmora-chat-bench-XXXXXX";
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("No temporary folder can be made.");
-        _path = pattern;
-    }
-    ~ChatScratch() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 /// Mika's demo gallery on a backend of its own, whose chat channel Sam has filled with `count` messages; Mika opens the
 /// full chat and holds a finger on its list.
@@ -122,7 +104,7 @@ private:
                                    [&](const std::string& text) { return sandbox::EventName(text) == event; });
     }
 
-    ChatScratch _data;
+    Scratch _data;
     sandbox::Server _server{{.DataFolder = _data.Path() / "backend", .SeedFolder = VELMORA_DEMO_FOLDER}};
     sandbox::HeadlessPhone _phone{
         {.DataFolder = _data.Path() / "phone", .ChatUrl = _server.ChatUrl(), .Log = [](auto, auto&) {}}, {1280, 720}};
