@@ -44,23 +44,25 @@ public:
 
     template <class TResult>
     Reply<TResult> GetAsync(std::string endpoint, engine::QueryParameters query, engine::CancellationToken token) {
-        return Decode<TResult>(SendAsync(engine::HttpMethod::Get, std::move(endpoint), {}, std::move(query), token));
+        return Decode<TResult>(
+            SendAsync(engine::HttpMethod::Get, std::move(endpoint), {}, std::move(query), std::move(token)));
     }
     template <class TResult, class TContent>
     Reply<TResult> PostAsync(std::string endpoint, const TContent& content, engine::QueryParameters query,
                              engine::CancellationToken token) {
         return Decode<TResult>(SendAsync(engine::HttpMethod::Post, std::move(endpoint), engine::WriteJson(content),
-                                         std::move(query), token));
+                                         std::move(query), std::move(token)));
     }
     template <class TResult, class TContent>
     Reply<TResult> PutAsync(std::string endpoint, const TContent& content, engine::QueryParameters query,
                             engine::CancellationToken token) {
         return Decode<TResult>(SendAsync(engine::HttpMethod::Put, std::move(endpoint), engine::WriteJson(content),
-                                         std::move(query), token));
+                                         std::move(query), std::move(token)));
     }
     template <class TResult>
     Reply<TResult> DeleteAsync(std::string endpoint, engine::QueryParameters query, engine::CancellationToken token) {
-        return Decode<TResult>(SendAsync(engine::HttpMethod::Delete, std::move(endpoint), {}, std::move(query), token));
+        return Decode<TResult>(
+            SendAsync(engine::HttpMethod::Delete, std::move(endpoint), {}, std::move(query), std::move(token)));
     }
     /// Answers the reply's body unread, for a request that succeeds by its status alone. `json` may be empty.
     virtual engine::Task<std::string> SendAsync(engine::HttpMethod method, std::string endpoint, std::string json,

@@ -61,7 +61,9 @@ public:
     /// Scales the background to cover a view of that half size.
     void UpdateBackground(engine::Vector2 frustumHalfSize);
     engine::Ref<IGalleryAvatar> Avatar() const override { return _avatar; }
-    void SetupAvatarSprite(engine::SpritePtr avatarSprite, float height) { _avatar->SetupSprite(avatarSprite, height); }
+    void SetupAvatarSprite(engine::SpritePtr avatarSprite, float height) {
+        _avatar->SetupSprite(std::move(avatarSprite), height);
+    }
 
     // What stands in it.
     engine::Ref<IGalleryLayer> LayerFloorNearWall() const override { return _layerFloorNearWall; }

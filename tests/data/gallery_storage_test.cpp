@@ -20,7 +20,7 @@ protected:
     GalleryStorage() : DataFixture(Seed().Player("ann").Picture("red.png", engine::Picture(4, 2, RedPixel))) {}
 
     StorageGalleryDataPtr RecordOf(const std::string& id, const std::string& preview = "red.png") {
-        const StorageGalleryDataPtr data = Await(Storage.LoadGalleryById(id));
+        StorageGalleryDataPtr data = Await(Storage.LoadGalleryById(id));
         data->PreviewImageUrl = Backend.PictureUrl(preview);
         return data;
     }

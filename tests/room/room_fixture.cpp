@@ -51,7 +51,7 @@ Ref<IGalleryItem> RoomFixture::Place(GalleryItemType type, const std::string& pr
         std::make_shared<GalleryItemConfigurationDto>(engine::ReadJson<GalleryItemConfigurationDto>(properties));
     dto->GalleryItemProperties->Type = type;
     const auto& templates = Resolve<GalleryItemFactoryConfig>();
-    const auto item = engine::Instantiate<IGalleryItem>(templates.TemplateFor(type));
+    auto item = engine::Instantiate<IGalleryItem>(templates.TemplateFor(type));
     const auto texture = engine::Texture::Create(engine::Picture(pixels.x, pixels.y, {255, 0, 0, 255}));
     item->Init(templates, *dto, SpriteSequence::FromSprite(engine::Sprite::Create(texture)));
     Repository().ItemLoadedEvent.Raise(item, dto);

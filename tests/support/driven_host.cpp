@@ -32,6 +32,7 @@ DrivenHost::DrivenHost(std::filesystem::path dataFolder, const Options& options)
     if (!options.ChatUrl.empty())
         arguments.insert(arguments.end(), {"--chat-url", options.ChatUrl});
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -96,7 +97,7 @@ DrivenHost::Json DrivenHost::Send(const Json& command) {
     std::string answer;
     for (int c; (c = std::fgetc(_output)) != EOF && c != '\n';)
         answer.push_back(char(c));
-    const Json reply = Json::parse(answer, nullptr, false);
+    Json reply = Json::parse(answer, nullptr, false);
     if (reply.is_discarded() || !reply.value("ok", false)) {
         ADD_FAILURE() << command.dump() << " was answered with \"" << answer << "\"; the log ends:\n"
                       << LastLines(Log());

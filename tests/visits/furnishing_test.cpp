@@ -98,7 +98,7 @@ protected:
     std::string PlaceObject(const std::string& subtype, const std::string& category, const std::string& model,
                             std::optional<Point> to) {
         OpenBackpack();
-        const std::string id = Choose(subtype, category, model);
+        std::string id = Choose(subtype, category, model);
         StepUntil([&] { return HasItem(id); }, id + " in the room");
         Settle();
         if (to)
@@ -111,7 +111,7 @@ protected:
     std::string PlaceInSlot(const std::string& subtype, const std::string& category, const std::string& model,
                             Point slot) {
         OpenBackpack(slot);
-        const std::string id = Choose(subtype, category, model);
+        std::string id = Choose(subtype, category, model);
         if (GetParam() == Entry::BackpackButton) {
             // The slots that take it flash, and the backpack is still offered to cancel.
             WaitUntilShown("BackpackDrop");
@@ -125,7 +125,7 @@ protected:
 
     std::string ApplyStyle(const std::string& category, const std::string& model) {
         OpenBackpack();
-        const std::string id = Choose(Styles, category, model);
+        std::string id = Choose(Styles, category, model);
         WaitUntilShown("EditorBack");
         Settle();
         return id;

@@ -20,6 +20,7 @@ constexpr double ThumbnailPixels = 256;
 
 void Run(std::vector<std::string> command) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);

@@ -122,7 +122,7 @@ ChatMessageRef HttpChatChannel::Receive(const ChatMessageDto& message) {
     // Whichever comes first, the reply to the sender or the stream, delivers the message; the other finds it.
     if (ChatMessageRef known = Update(message))
         return known;
-    const auto record = std::make_shared<ChatMessage>();
+    auto record = std::make_shared<ChatMessage>();
     Fill(*record, message);
     _messages.push_back(record);
     MessageReceivedEvent.RaiseGuarded(shared_from_this(), record);

@@ -144,7 +144,7 @@ auto ItemEditingContext::ChooseSlot(const Target& excludeObject) -> Slot {
     _itemFocusBound.SetupBounds(GripPosition(), item->OuterBound().Size());
 
     Slot chosen;
-    if (const Slot floor = _galleryController.Gallery()->FloorSlot()) {
+    if (Slot floor = _galleryController.Gallery()->FloorSlot()) {
         const bool isFingerBelow = finger.y < floor->Bounds().Max().y;
         if ((isFingerBelow || GalleryUtility::HasIntersections(*floor, _itemFocusBound)) &&
             (floor == _snapSlot || floor->CanItemPlace(item))) {
@@ -158,7 +158,7 @@ auto ItemEditingContext::ChooseSlot(const Target& excludeObject) -> Slot {
     for (const auto& object : _galleryController.Objects()) {
         if (!object || object == excludeObject || !HasAll(filter, object->EditableType()))
             continue;
-        const Slot candidate = object->GetSlotForItemPlace(item, _itemFocusBound);
+        Slot candidate = object->GetSlotForItemPlace(item, _itemFocusBound);
         if (!candidate)
             continue;
         if (GalleryUtility::Contains(*candidate, finger))

@@ -16,7 +16,7 @@ GalleryEditorHighlightController::GalleryEditorHighlightController(IGetActorComm
     : _highlightersRoot(engine::SceneObject::Create("HighlightersRoot")),
       _objectHighlighters(
           [this, &getActorCommand] {
-              const auto frame = getActorCommand.Execute<IObjectHighlighter>();
+              auto frame = getActorCommand.Execute<IObjectHighlighter>();
               frame->SetParent(&_highlightersRoot->Transform(), false);
               return frame;
           },

@@ -29,7 +29,7 @@ std::string FlagsText(std::span<const EnumEntry> entries, int64_t value) {
             return std::string(entry->Name);
         if (entry->Value != 0 && (rest & entry->Value) == entry->Value) {
             rest &= ~entry->Value;
-            text = std::string(entry->Name) + (text.empty() ? "" : ", ") + text;
+            text.insert(0, text.empty() ? "" : ", ").insert(0, entry->Name);
         }
     }
     return rest == 0 && !text.empty() ? text : std::to_string(value);

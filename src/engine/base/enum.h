@@ -62,6 +62,7 @@ std::optional<E> ParseEnum(std::string_view name) {
 } // namespace velmora::engine
 
 /// Gives an `enum class` of bit flags its operators, `HasAny` and `HasAll`.
+// NOLINTBEGIN(bugprone-macro-parentheses): E is a type.
 #define VELMORA_FLAGS(E)                                                                                               \
     constexpr E operator|(E a, E b) {                                                                                  \
         return E(std::underlying_type_t<E>(a) | std::underlying_type_t<E>(b));                                         \
@@ -82,3 +83,4 @@ std::optional<E> ParseEnum(std::string_view name) {
         return (value & flags) == flags;                                                                               \
     }                                                                                                                  \
     static_assert(std::is_enum_v<E>)
+// NOLINTEND(bugprone-macro-parentheses)

@@ -29,6 +29,7 @@ std::optional<std::vector<PixelRect>> Arrange(std::span<const Picture> pictures,
         return std::nullopt;
 
     std::vector<PixelRect> areas;
+    areas.reserve(claims.size());
     for (const stbrp_rect& packed : claims)
         areas.push_back({packed.x, packed.y, packed.w - padding, packed.h - padding});
     return areas;

@@ -37,7 +37,7 @@ class Picture {
 public:
     /// Bounds on any picture, so that a small hostile file cannot ask for gigabytes.
     static constexpr int MaxSide = 16384;
-    static constexpr int64_t MaxPixels = 32 * 1024 * 1024;
+    static constexpr int64_t MaxPixels = int64_t{32} * 1024 * 1024;
 
     /// Throws PictureError unless a picture of this size is allowed.
     static void CheckSize(int64_t width, int64_t height);

@@ -16,7 +16,7 @@ struct RollingFileSettings {
     std::filesystem::path File;
     /// False starts the file afresh.
     bool AppendToFile = true;
-    uint64_t MaxFileBytes = 10 * 1024 * 1024;
+    uint64_t MaxFileBytes = uint64_t{10} * 1024 * 1024;
     /// Negative keeps them all.
     int MaxBackups = -1;
 };

@@ -31,7 +31,7 @@ struct HttpRequest {
     /// How long the server may send next to nothing; zero is no limit. This is how a dead stream is noticed.
     std::chrono::seconds StallTimeout{0};
     /// Counted after decompression. For a stream it bounds what has arrived and is not yet delivered.
-    size_t MaxResponseBytes = 32 * 1024 * 1024;
+    size_t MaxResponseBytes = size_t{32} * 1024 * 1024;
 
     /// Makes the body a multipart form that holds one file. Any name is safe: it is escaped.
     void SetFormFile(std::string_view field, std::string_view fileName, std::string_view contentType,

@@ -102,7 +102,7 @@ void Transfer::SetHeaders() {
     for (const auto& [name, value] : _request.Headers) {
         if (name.empty() || name.find_first_of(":; ") != std::string::npos)
             throw HttpError(HttpFailure::InvalidRequest, "A header has no valid name");
-        AddHeaderLine(name + ": " + value);
+        AddHeaderLine(fmt::format("{}: {}", name, value));
     }
     // A name without a value removes the header that libcurl would add by itself.
     AddHeaderLine("Content-Type: " + _request.ContentType);

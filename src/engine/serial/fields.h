@@ -216,7 +216,7 @@ struct Codec<Json> {
 template <int Size>
 struct Codec<glm::vec<Size, float>> {
     static void Read(const Json& json, glm::vec<Size, float>& value, const ReadContext&) {
-        detail::ReadFloats(json, &value.x, Size == 3 ? 2 : Size, Size);
+        detail::ReadFloats(json, &value.x, Size == 3 ? 2 : Size, Size); // NOLINT(bugprone-branch-clone): a template
     }
 };
 

@@ -49,7 +49,7 @@ void BackpackWindowActorsFactory::OnDispose() {
 
 engine::Ref<IBackpackSubtypeActor>
 BackpackWindowActorsFactory::CreateBackpackSubtypeActor(BackpackSubtypeData subtypeData) {
-    const auto tab = _subtypesPool.Get();
+    auto tab = _subtypesPool.Get();
     tab->SetData(std::move(subtypeData));
     return tab;
 }
@@ -61,7 +61,7 @@ void BackpackWindowActorsFactory::ReleaseBackpackSubtypeActor(engine::Ref<IBackp
 engine::Ref<IBackpackWindowCategoryActor>
 BackpackWindowActorsFactory::CreateBackpackCategoryActor(AvatarItemCategoryData categoryData,
                                                          engine::Ref<engine::ToggleGroup> toggleGroup) {
-    const auto tab = _categoriesPool.Get();
+    auto tab = _categoriesPool.Get();
     tab->SetData(std::move(categoryData), std::move(toggleGroup));
     return tab;
 }

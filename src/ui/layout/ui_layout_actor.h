@@ -30,7 +30,7 @@ public:
     template <class T>
     engine::Ref<T> TryGetUIActor(UILayoutLayerType type) const {
         for (const auto& actor : Layer(type).Owner().GetComponentsInChildren<BaseUIActor>())
-            if (const engine::Ref<T> match = actor.template As<T>())
+            if (engine::Ref<T> match = actor.template As<T>())
                 return match;
         return nullptr;
     }

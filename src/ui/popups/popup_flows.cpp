@@ -160,6 +160,7 @@ void PopUpFlows::OnDispose() {
 
 engine::Task<> PopUpFlows::InvokeActionsAsync(const std::function<engine::Task<>(IPopUpLifecycleAction&)>& hook) const {
     std::vector<engine::Task<>> running;
+    running.reserve(_actions.size());
     for (const auto& action : _actions)
         running.push_back(hook(*action));
     return engine::WhenAll(running);

@@ -52,7 +52,7 @@ private:
     template <class T>
     engine::Ref<T> Find() const {
         for (const auto& popup : PopUps())
-            if (const engine::Ref<T> match = popup.template As<T>())
+            if (engine::Ref<T> match = popup.template As<T>())
                 return match;
         return nullptr;
     }

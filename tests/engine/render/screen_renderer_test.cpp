@@ -56,7 +56,7 @@ TEST_F(RenderScreen, ADestroyedTextureDrawsNothingAndIsNotCounted) {
     const RenderStatistics before = GetRenderStatistics();
     const TexturePtr texture = ShowBlock(Red, {0, 0, 2, 2}).Sprite()->Texture();
     EXPECT_EQ(PixelAt(5, 5), Red);
-    EXPECT_EQ(GetRenderStatistics().TextureBytes, before.TextureBytes + 20 * 20 * 4);
+    EXPECT_EQ(GetRenderStatistics().TextureBytes, before.TextureBytes + size_t{20} * 20 * 4);
 
     texture->Destroy();
     texture->Destroy();

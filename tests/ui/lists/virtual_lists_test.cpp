@@ -22,6 +22,7 @@ protected:
             if (seen.Text && seen.Object->Transform().Parent()->Owner().Name() == "NumberCell")
                 byPlace[{-seen.ScreenRect.Y, seen.ScreenRect.X}] = *seen.Text;
         std::vector<std::string> texts;
+        texts.reserve(byPlace.size());
         for (const auto& [place, text] : byPlace)
             texts.push_back(text);
         return texts;
@@ -51,6 +52,7 @@ TEST_F(VirtualListsTest, TheGridFollowsItsData) {
 TEST_F(VirtualListsTest, AGridOfTenThousandKeepsAScreenfulOfViewsAlsoWhenPulledOrSqueezed) {
     OpenExample();
     std::vector<std::any> data;
+    data.reserve(10'000);
     for (int i = 0; i < 10'000; ++i)
         data.emplace_back(std::to_string(i));
     auto& grid = Get<ScrollView_DataItemsManager>("Grid");
