@@ -14,7 +14,7 @@ engine::Sequence RotateSpinnerSequence(float durationArc, engine::Image& image, 
     const auto resetRotation = [&transform] { transform.SetLocalEulerAngles({0, 0, 0}); };
 
     resetRotation();
-    const engine::Sequence sequence = engine::Sequence::Create();
+    engine::Sequence sequence = engine::Sequence::Create();
     sequence.Insert(0, fill(0.75f)).Insert(durationArc, fill(0.25f));
     sequence.Insert(0, turn(180).SetEase(Linear)).Insert(half, turn(360));
     sequence.Insert(durationArc, turn(180).SetEase(Linear)).Insert(half * 3, turn(360).SetEase(Linear));

@@ -6,6 +6,7 @@ namespace velmora::StringNumberFormatterHelper {
 namespace {
 
 /// Integers divide as integers.
+// NOLINTBEGIN(bugprone-integer-division): the truncation is the integers' form.
 template <class Number>
 std::string ShortText(Number value) {
     if (value >= 100'000'000)
@@ -18,6 +19,7 @@ std::string ShortText(Number value) {
         return engine::DecimalText(value / 1'000, 1) + "K";
     return engine::GroupedText(value);
 }
+// NOLINTEND(bugprone-integer-division)
 
 } // namespace
 

@@ -112,7 +112,7 @@ std::shared_ptr<SpriteCache::Download> SpriteCache::JoinDownload(const std::stri
         Log(url, Labelled(url, "Trying to start an already active request: " + url));
         return running->second;
     }
-    const auto download = _activeWebRequests[url] = std::make_shared<Download>();
+    auto download = _activeWebRequests[url] = std::make_shared<Download>();
     Log(url, Labelled(url, "Started WebRequest for: " + url));
     RunDownload(url, download).Forget();
     return download;

@@ -28,7 +28,7 @@ engine::Vector3 PositionOf(const GalleryItemApiDto& dto) {
 
 template <class Kind>
 Ref<Kind> Require(const Ref<IGalleryItem>& item) {
-    if (const Ref<Kind> kind = item.As<Kind>())
+    if (Ref<Kind> kind = item.As<Kind>())
         return kind;
     throw std::invalid_argument("Item with type: " + engine::EnumName(item->ItemType()) + " not an IGalleryItem.");
 }

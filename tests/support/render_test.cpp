@@ -38,7 +38,7 @@ engine::Pixel RenderTest::PixelAt(int x, int y) {
 }
 
 std::string RenderTest::Screenshot(const std::string& name) {
-    const std::string path = ScreenshotPath(name);
+    std::string path = ScreenshotPath(name);
     Draw();
     Gl.SavePng(path);
     return path;

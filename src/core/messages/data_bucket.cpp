@@ -16,6 +16,7 @@ std::any DataBucket::Take(const std::string& key) {
 std::vector<IDataBucket::Entry> DataBucket::Entries() const {
     const std::scoped_lock lock(_syncObject);
     std::vector<Entry> entries;
+    entries.reserve(_storage.size());
     for (const auto& [key, entry] : _storage)
         entries.push_back(entry);
     return entries;

@@ -17,7 +17,7 @@ GalleryEditorSlotHighlightController::GalleryEditorSlotHighlightController(IGetA
       _highLighterSize(animatorConfig.SlotHighlightSize),
       _highlighters(
           [this, &getActorCommand] {
-              const auto mark = getActorCommand.Execute<ISlotHighlighter>();
+              auto mark = getActorCommand.Execute<ISlotHighlighter>();
               mark->SetParent(&_highlightersRoot->Transform(), false);
               mark->SetupHeight(_highLighterSize);
               return mark;

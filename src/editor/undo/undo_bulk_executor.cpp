@@ -25,7 +25,7 @@ void UndoBulkExecutor::Add(UndoOperationPtr operation) {
 }
 
 UndoOperationPtr UndoBulkExecutor::RemoveOperation(const engine::Ref<IEditableTarget>& object) {
-    const UndoOperationPtr operation = TryGetOperation(object);
+    UndoOperationPtr operation = TryGetOperation(object);
     std::erase(_operations, operation);
     return operation;
 }

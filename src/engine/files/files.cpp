@@ -13,7 +13,7 @@
 namespace velmora::engine {
 namespace {
 
-constexpr off_t MaxFileBytes = 256 * 1024 * 1024;
+constexpr off_t MaxFileBytes = off_t{256} * 1024 * 1024;
 
 template <class Content>
 Content Read(const std::filesystem::path& path) {

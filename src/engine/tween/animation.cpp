@@ -22,9 +22,7 @@ void Animation::OnEnable() {
 Tween PlayClip(Component& player, AnimationClipPtr clip) {
     if (!clip || !player.IsActiveAndEnabled())
         return {};
-    const TweenMotion pose = [&player, clip](float progress) {
-        clip->Sample(player.Transform(), progress * clip->Length());
-    };
+    TweenMotion pose = [&player, clip](float progress) { clip->Sample(player.Transform(), progress * clip->Length()); };
     pose(0);
     return StartTween(player, clip->Length(), [pose] { return pose; })
         .SetEase(Ease::Linear)

@@ -46,7 +46,7 @@ engine::Task<> ButtonActor::PlayTo(bool showed, float duration, const IScreenSer
     UITools::KillSequence(showed ? _hideAnimationSequence : _showAnimationSequence);
     CalculateHidden(screenService);
     const auto build = [this, showed](float seconds, const IScreenService& screen) {
-        const engine::Sequence sequence = showed ? ShowSequence(seconds, screen) : HideSequence(seconds, screen);
+        engine::Sequence sequence = showed ? ShowSequence(seconds, screen) : HideSequence(seconds, screen);
         sequence.SetTarget(*this);
         return sequence;
     };

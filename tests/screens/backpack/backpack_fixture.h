@@ -38,7 +38,7 @@ protected:
 
     /// `picture` is one of the demo's, or none.
     std::shared_ptr<UserSneakerData> Sneaker(const std::string& id, const std::string& picture = {}) const {
-        const auto sneaker = std::make_shared<UserSneakerData>();
+        auto sneaker = std::make_shared<UserSneakerData>();
         sneaker->Values.Id = id;
         sneaker->Values.Title = "Arvo Court";
         sneaker->Values.TitleDescription = id;
