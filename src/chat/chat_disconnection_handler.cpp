@@ -4,6 +4,7 @@
 #include "chat/chat_repository.h"
 #include "core/platform/application_support.h"
 #include "engine/log/log.h"
+#include "engine/net/http.h"
 
 namespace velmora {
 
@@ -22,12 +23,20 @@ void ChatDisconnectionHandler::OnStart() {
 
 void ChatDisconnectionHandler::OnExitGallery() {
     engine::LogInfo("ON EXIT GALLERY -> DISCONNECT");
-    DisconnectFromChatAsync().Forget();
+    _disconnection = DisconnectFromChatAsync();
+    _disconnection.Forget();
 }
 
 void ChatDisconnectionHandler::OnApplicationQuit() {
     engine::LogInfo("APPLICATION QUIT -> DISCONNECT");
-    DisconnectFromChatAsync().Forget();
+    // One that an exit began is waited for in its place.
+    if (!_isDisconnecting)
+        _disconnection = DisconnectFromChatAsync();
+    // No frame follows a quit, so the leave and the disconnect would be dropped unsent and the service would keep the
+    // user as a member and a watcher. A service that does not answer holds the quit for this long at most.
+    if (!engine::AwaitAnswersUntil([this] { return _disconnection.IsFinished(); }, QuitGrace))
+        engine::LogWarning("The chat service did not answer the disconnection before the quit.");
+    _disconnection.Forget();
 }
 
 engine::Task<> ChatDisconnectionHandler::DisconnectFromChatAsync() {

@@ -4,6 +4,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
 
+#include <chrono>
 #include <memory>
 
 namespace velmora {
@@ -16,6 +17,9 @@ class IGallerySceneStateController;
 /// visits. An exit while a join is under way stops that join too.
 class ChatDisconnectionHandler final : public engine::Component, public engine::IInjectable {
 public:
+    /// How long a quit waits for the service to answer the leave and the disconnect.
+    static constexpr std::chrono::milliseconds QuitGrace{1000};
+
     void OnExitGallery();
     engine::Task<> DisconnectFromChatAsync();
 
@@ -31,6 +35,8 @@ private:
     IGallerySceneStateController* _gallerySceneStateController = nullptr;
     IApplicationSupport* _applicationObserver = nullptr;
     bool _isDisconnecting = false;
+    /// The latest disconnection begun, finished or not.
+    engine::Task<> _disconnection;
 };
 
 } // namespace velmora

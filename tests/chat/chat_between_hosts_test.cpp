@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 namespace velmora {
 namespace {
 
@@ -160,6 +162,27 @@ TEST_F(ChatBetweenHostsTest, TwoVisitorsChatByTouchesAndTyping) {
     EXPECT_EQ(noor->Quit(), 0);
     ExpectNoSecretIn(*noor, "noor");
     ExpectNoSecretIn(*sam, "sam");
+}
+
+TEST_F(ChatBetweenHostsTest, QuittingLeavesTheChatAndAServiceThatDoesNotAnswerHoldsItOnlyBriefly) {
+    auto noor = Visit("noor");
+    auto sam = Visit("sam");
+    noor->WaitUntilText("Sam joined the chat!");
+
+    // Sam's app quits in the middle of the visit: the service hears of it before the module is gone.
+    EXPECT_EQ(sam->Quit(), 0);
+    EXPECT_EQ(Backend.Count("POST chat/channels/" + MikasChannel() + "/leave"), 1);
+    EXPECT_EQ(Backend.Count("POST chat/disconnect"), 1);
+    noor->WaitUntilText("Sam left");
+
+    Backend.On("/leave").Stall();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(noor->Quit(), 0);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(Backend.Count("POST chat/channels/" + MikasChannel() + "/leave"), 2);
+    // The quit waits a second for the answer; the rest is the process's own end.
+    EXPECT_LT(waited, std::chrono::seconds(5));
+    Backend.Heal();
 }
 
 TEST_F(ChatBetweenHostsTest, TheRoomGoesOnWhileTheServiceIsAwayAndNoMessageComesTwice) {

@@ -9,6 +9,7 @@
 #include "engine/net/transfer.h"
 
 #include <mutex>
+#include <thread>
 #include <utility>
 
 namespace velmora::engine {
@@ -108,6 +109,18 @@ Task<> StreamHttp(HttpRequest request, std::function<void(std::string_view)> onD
             onData(data);
     }
     transfer->TakeResponse();
+}
+
+bool AwaitAnswersUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + limit;
+    while (!done()) {
+        if (Clock::now() >= deadline)
+            return false;
+        Wait::ResumeDue(Phase::Receive);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 int LiveTransferCount() {

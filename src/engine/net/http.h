@@ -4,6 +4,7 @@
 #include "engine/async/task.h"
 #include "engine/net/http_message.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -31,5 +32,10 @@ Task<> StreamHttp(HttpRequest request, std::function<void(std::string_view)> onD
 
 /// How many requests of this runtime are under way.
 int LiveTransferCount();
+
+/// For the run's last moments, when no frame follows, such as a quit handler: hands the routines that await requests
+/// their answers as these arrive, until `done` holds or `limit` of real time has passed, so that a last word to a
+/// server is sent and answered without holding the quit long. Says whether `done` held.
+bool AwaitAnswersUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 } // namespace velmora::engine
