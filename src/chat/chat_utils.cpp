@@ -1,7 +1,11 @@
 #include "chat/chat_utils.h"
 
+#include "engine/async/wait.h"
 #include "engine/base/enum.h"
+#include "engine/canvas/image.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_object.h"
+#include "pictures/image_loader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -29,6 +33,18 @@ std::string ReactionName(Reactions reaction) {
     std::string name = engine::EnumName(reaction);
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return name;
+}
+
+engine::Routine LoadAvatar(engine::Component& caller, std::string imageUrl, engine::Ref<engine::Image> picture) {
+    // An image without a sprite is a plain white disc, and one that is reused may still show someone else.
+    picture->Owner().SetActive(false);
+    picture->SetSprite(nullptr);
+    if (imageUrl.empty())
+        co_return;
+    ImageLoader::LoadImageFromURL(caller, std::move(imageUrl), picture);
+    co_await engine::WaitUntil([picture] { return !picture || picture->Sprite(); });
+    if (picture)
+        picture->Owner().SetActive(true);
 }
 
 } // namespace velmora::ChatUtils

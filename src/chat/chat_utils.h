@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/base/math.h"
+#include "engine/scene/routine.h"
 
 #include <string>
 #include <string_view>
+
+namespace velmora::engine {
+class Image;
+}
 
 namespace velmora {
 
@@ -23,6 +28,9 @@ namespace ChatUtils {
 Reactions ParseReaction(std::string_view reactionName);
 /// "love" for `Love`.
 std::string ReactionName(Reactions reaction);
+/// Loads a member's picture into `picture`, which shows only once it holds one: until then, and for a member without a
+/// picture or whose picture cannot be had, the template's placeholder under it shows. Runs on `caller`.
+engine::Routine LoadAvatar(engine::Component& caller, std::string imageUrl, engine::Ref<engine::Image> picture);
 
 } // namespace ChatUtils
 

@@ -1,6 +1,7 @@
 #include "chat/chat_view.h"
 
 #include "backend/record_data.h"
+#include "bridge/gallery_scene_state_controller.h"
 #include "chat/chat_repository.h"
 #include "chat/keyboard_shifter.h"
 #include "chat/participant_list_view.h"
@@ -51,9 +52,19 @@ void ChatView::Describe(engine::Fields& f) {
     f("_keyboardShifter", _keyboardShifter)("_scrollViewController", _scrollViewController);
 }
 
-void ChatView::Construct(IGalleryBackendRepository& galleryBackendRepository, GlobalEventService& globalEventService) {
+void ChatView::Construct(IGalleryBackendRepository& galleryBackendRepository, GlobalEventService& globalEventService,
+                         IGallerySceneStateController& gallerySceneStateController) {
     _galleryBackendRepository = &galleryBackendRepository;
     _globalEventService = &globalEventService;
+    gallerySceneStateController.ExitGallery.Add(this, &ChatView::OnExitGallery);
+}
+
+void ChatView::OnExitGallery() {
+    // The HUD panels must not stay locked out by a full chat that is gone.
+    if (_chatPanel->Owner().IsActiveSelf())
+        _globalEventService->TriggerOnChatClosed(*this);
+    CloseAllChat();
+    SetChatVisibility(ChatVisibilityStatus::Off);
 }
 
 void ChatView::OnStart() {
@@ -145,6 +156,8 @@ void ChatView::SwitchToGhost() {
 }
 
 void ChatView::SwitchToActiveChat() {
+    // The full chat covers the HUD, also what was put on its layer after the chat, such as the room's scroll bar.
+    Owner().Transform().SetAsLastSibling();
     _chatPanel->Owner().SetActive(true);
     _closeChatButton->Owner().SetActive(true);
     _ghostChatPanel->SetActive(false);

@@ -22,6 +22,7 @@ namespace velmora {
 class ChatRepository;
 class GalleryInstancesData;
 class IGalleryBackendRepository;
+class IGallerySceneStateController;
 class KeyboardShifter;
 class ParticipantListView;
 class ReactionPanelView;
@@ -91,7 +92,10 @@ public:
     void Describe(engine::Fields& f) override;
 
 private:
-    void Construct(IGalleryBackendRepository& galleryBackendRepository, GlobalEventService& globalEventService);
+    void Construct(IGalleryBackendRepository& galleryBackendRepository, GlobalEventService& globalEventService,
+                   IGallerySceneStateController& gallerySceneStateController);
+    /// The chat's views go with the visit, so that they are not drawn over what the host opens next.
+    void OnExitGallery();
     void OnStart() override;
     void RegisterEvents();
     engine::Task<> ConnectIfEnabledAsync(std::string galleryId, std::string streamApiKey);

@@ -6,7 +6,6 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/markup.h"
-#include "pictures/image_loader.h"
 
 #include <algorithm>
 
@@ -86,18 +85,15 @@ void MessageView::SetMessageData(ChatMessageRef message) {
     if (_senderNameText)
         _senderNameText->SetText(name);
     _profilePictureUrl = message->User ? message->User->ImageUrl : std::string();
-    if (_profilePicture) {
-        // Without a picture the template's placeholder shows.
-        _profilePicture->Owner().SetActive(!_profilePictureUrl.empty());
-        ImageLoader::LoadImageFromURL(*this, _profilePictureUrl, _profilePicture);
-    }
+    if (_profilePicture)
+        ChatUtils::LoadAvatar(*this, _profilePictureUrl, _profilePicture);
     PopulateReactions(message);
 }
 
 void MessageView::OnEnable() {
     // A load stops while the row sits under an inactive panel.
     if (_profilePicture && !_profilePicture->Sprite())
-        ImageLoader::LoadImageFromURL(*this, _profilePictureUrl, _profilePicture);
+        ChatUtils::LoadAvatar(*this, _profilePictureUrl, _profilePicture);
 }
 
 void MessageView::PopulateReactions(const ChatMessageRef& message) {

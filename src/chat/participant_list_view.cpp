@@ -1,10 +1,10 @@
 #include "chat/participant_list_view.h"
 
+#include "chat/chat_utils.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/scene_object.h"
-#include "pictures/image_loader.h"
 
 namespace velmora {
 
@@ -17,8 +17,7 @@ void ParticipantView::Describe(engine::Fields& f) {
 
 void ParticipantView::SetParticipantInfo(const ChatUser& user) {
     _participantNameText->SetText(user.Name);
-    _profilePicture->Owner().SetActive(!user.ImageUrl.empty());
-    ImageLoader::LoadImageFromURL(*this, user.ImageUrl, _profilePicture);
+    ChatUtils::LoadAvatar(*this, user.ImageUrl, _profilePicture);
 }
 
 void ParticipantListView::Describe(engine::Fields& f) {

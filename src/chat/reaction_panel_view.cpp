@@ -6,7 +6,6 @@
 #include "engine/canvas/text.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_object.h"
-#include "pictures/image_loader.h"
 
 namespace velmora {
 
@@ -47,9 +46,7 @@ void ReactionPanelView::OpenPanel(ChatMessageRef message) {
     const std::shared_ptr<ChatUser> sender = message->User;
     _username->SetText(sender ? sender->Name : std::string());
     _flavour->SetText(message->Text);
-    const std::string pictureUrl = sender ? sender->ImageUrl : std::string();
-    _avatar->Owner().SetActive(!pictureUrl.empty());
-    ImageLoader::LoadImageFromURL(*this, pictureUrl, _avatar);
+    ChatUtils::LoadAvatar(*this, sender ? sender->ImageUrl : std::string(), _avatar);
     SetReactionButtonsColor(*message);
     UpdateModerationButtons(sender ? sender->Id : std::string());
 }

@@ -141,6 +141,13 @@ TEST_F(ChatBetweenHostsTest, TwoVisitorsChatByTouchesAndTyping) {
     sam->Tap("PreviewBack");
     sam->StepUntil([&] { return sam->HasSent("ExitGallery"); }, "ExitGallery");
     noor->WaitUntilText("Sam left");
+    // The list follows its newest line until that shows whole.
+    noor->StepUntil(
+        [&] {
+            const auto line = noor->FindText("Sam left"), list = noor->Find("MessageList");
+            return line && list && line->Y + line->Height <= list->Y + list->Height;
+        },
+        "the whole of the last line");
     noor->Screenshot(ScreenshotPath("hosts-chat-left"));
     sam->StepUntil([&] { return Backend.Count("POST chat/disconnect") == 1; }, "Sam's disconnection");
     EXPECT_EQ(sam->Quit(), 0);

@@ -203,6 +203,9 @@ TEST_F(ChatTest, ExitDisconnectsEvenWhenLeavingFailsAndDropsAJoinItOvertook) {
     Settle();
     EXPECT_EQ(Chat.Disconnects, 1);
     EXPECT_EQ(Log.TakeErrors(), 1);
+    // Nothing of the chat stays over what the host opens next.
+    EXPECT_FALSE(IsShown("ChatOpen"));
+    EXPECT_FALSE(IsShown("GhostPanel"));
     Chat.FailLeave = false;
 
     // An exit while the next join is still connecting.
@@ -231,6 +234,35 @@ TEST_F(ChatTest, ANewGalleryWithoutAnExitDropsTheEarlierChat) {
     Chat.Current().Join("sam");
     Settle();
     EXPECT_EQ(FindAll("EventRow").size(), 1u);
+}
+
+TEST_F(ChatTest, AMemberWhosePictureCannotBeHadShowsThePlaceholder) {
+    StartChat();
+    Chat.User("noor")->ImageUrl = Backend().PictureUrl("noor-portrait.jpg");
+    Chat.User("sam")->ImageUrl = Backend().PictureUrl("nobody.png");
+    Visit();
+    Chat.Current().Join("sam");
+    OpenFullChat();
+    Tap("ChatParticipants");
+    WaitUntilShown("ParticipantsClose");
+    StepUntil([&] { return !FindAll("Participant/Avatar/Picture").empty(); }, "Noor's picture");
+    Settle();
+    // Noor's picture alone; Sam's, which is not served, and Mika, who has none, show the person icon.
+    EXPECT_EQ(FindAll("Participant/Avatar/Picture").size(), 1u);
+    EXPECT_EQ(FindAll("Participant/Avatar/Icon").size(), 3u);
+    Log.TakeErrors();
+}
+
+TEST_F(ChatTest, TheFullChatCoversTheRoomsScrollBar) {
+    StartChat();
+    Visit();
+    OpenFullChat();
+    // Turning the phone moves the camera, which brings the room's scroll bar up on the HUD's layer.
+    Resize(kNotched);
+    WaitUntilShown("ProgressHandle");
+    Step(15);
+    const Rgba handle = PixelAt(Find("ProgressHandle"));
+    EXPECT_LT(handle[0], 0xC0) << "the handle shows undimmed over the full chat";
 }
 
 TEST_F(ChatTest, WithChatDisabledNoChannelIsRequested) {
