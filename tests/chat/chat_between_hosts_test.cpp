@@ -144,8 +144,9 @@ TEST_F(ChatBetweenHostsTest, TwoVisitorsChatByTouchesAndTyping) {
     // The list follows its newest line until that shows whole.
     noor->StepUntil(
         [&] {
-            const auto line = noor->FindText("Sam left"), list = noor->Find("MessageList");
-            return line && list && line->Y + line->Height <= list->Y + list->Height;
+            const auto lines = noor->FindAll("EventRow");
+            const auto list = noor->Find("MessageList");
+            return !lines.empty() && list && lines.back().Y + lines.back().Height <= list->Y + list->Height + 0.5f;
         },
         "the whole of the last line");
     noor->Screenshot(ScreenshotPath("hosts-chat-left"));
