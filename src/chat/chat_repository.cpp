@@ -4,6 +4,7 @@
 #include "backend/rest_service.h"
 #include "core/global_event_service.h"
 #include "engine/log/log.h"
+#include "engine/net/http_message.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -229,6 +230,12 @@ engine::Task<> ChatRepository::DisconnectAsync() {
     if (const ChatChannelRef channel = _mainChannel) {
         try {
             co_await channel->LeaveAsync();
+        } catch (const engine::HttpError& error) {
+            // A service out of reach, as when the phone is offline at a quit, is a warning; a refusal is an error.
+            if (error.Failure() == engine::HttpFailure::Status)
+                engine::LogError("Leaving the chat channel failed: {}", error.what());
+            else
+                engine::LogWarning("Leaving the chat channel failed: {}", error.what());
         } catch (const std::exception& error) {
             engine::LogError("Leaving the chat channel failed: {}", error.what());
         }
