@@ -293,6 +293,13 @@ TEST_F(ChatTest, EveryViewFitsOnThreeScreens) {
         Chat.Current().Join("sam");
         Screenshot(std::string("chat-ghost-") + name);
         OpenFullChat();
+        // The picture is of the screen at rest, once the HUD has slid away.
+        Settle();
+        for (const char* button : {"PreviewBack", "PreviewChat"}) {
+            const velmora_rect rect = Find(button).Rect;
+            EXPECT_TRUE(rect.x + rect.width <= 0 || rect.x >= screen.Width || rect.y + rect.height <= 0)
+                << button << " on " << name;
+        }
         Screenshot(std::string("chat-full-") + name);
         Tap("ChatParticipants");
         WaitUntilShown("ParticipantsClose");
