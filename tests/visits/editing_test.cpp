@@ -8,6 +8,15 @@ using EditVisitTest = VisitTest;
 TEST_F(EditVisitTest, TheIntroductionLeadsToTheGuidesOnceAndOutlastsATurn) {
     Request(VisitMode::Edit);
     WaitUntilShown("IntroductionClose");
+    Settle();
+    // The card keeps clear of the buttons around it.
+    const velmora_rect card = Find("Dialog/Surface").Rect;
+    for (const char* button : {"EditorBack", "EditorChat", "EditorGuides", "EditorShare", "EditorInventory"}) {
+        const velmora_rect rect = Find(button).Rect;
+        EXPECT_TRUE(rect.x + rect.width < card.x || rect.x > card.x + card.width || rect.y + rect.height < card.y ||
+                    rect.y > card.y + card.height)
+            << button;
+    }
     Screenshot("visit-introduction");
     Resize(kPortrait);
     WaitUntilHidden("IntroductionClose");
