@@ -59,7 +59,7 @@ protected:
         Hold(from);
         MoveTo(from + move.By);
         StepSeconds(0.3f);
-        Screenshot("editing-" + move.Id);
+        Screenshot("editing-" + (move.Id.empty() ? "avatar" : move.Id));
         EXPECT_EQ(IsFramed(move.Id), move.IsFramed) << move.Id;
         Release();
         Settle();
@@ -90,6 +90,7 @@ TEST_F(EditingByTouchTest, EveryKindOfObjectIsPickedAndMovedToAFreePlace) {
         {"noor-loft-window-white-1", {0, 100}, {20, 0}, {20, 0}},
         {"noor-sofa-teal-1", {0, 50}, {-30, 0}, {-30, 0}},
         {"noor-dunes-dusk-1", {}, {-150, 200}, {}, "noor-landscape-frame-oak-1", false},
+        // The avatar, which has no id.
         {"", {}, {40, 0}, {40, 0}},
     };
     const std::vector<Move> atTheEnd{
