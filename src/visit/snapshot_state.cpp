@@ -4,6 +4,7 @@
 #include "bridge/flutter_dto.h"
 #include "bridge/host_bridge_service.h"
 #include "editor/snapshot_editor.h"
+#include "engine/files/file_error.h"
 #include "engine/log/log.h"
 #include "model/gallery_storage_service.h"
 #include "room/camera/gallery_camera_controller.h"
@@ -91,7 +92,12 @@ engine::Task<> GallerySnapshotState::OnGoBack() {
 
 engine::Task<GalleryResult> GallerySnapshotState::SaveGallery() {
     const std::string path = co_await _snapshotService.CreateSnapshot(_galleryController);
-    _storage.SaveGallery(_galleryController.Gallery(), true);
+    // The backend's copy is the one that counts: a full disk must not cost the player the edits of this visit.
+    try {
+        _storage.SaveGallery(_galleryController.Gallery(), true);
+    } catch (const engine::FileError& error) {
+        engine::LogError("The gallery's local record is not written. {}", error.what());
+    }
     co_return co_await _repository.SaveGallery(_galleryController, path, DisposeToken());
 }
 

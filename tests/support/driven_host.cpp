@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,12 @@ int DrivenHost::Quit() {
         _output = nullptr;
     }
     return WIFEXITED(_status) ? WEXITSTATUS(_status) : -1;
+}
+
+void DrivenHost::Kill() {
+    if (_pid > 0)
+        kill(_pid, SIGKILL);
+    Quit();
 }
 
 namespace {

@@ -86,6 +86,8 @@ public:
 
     /// Ends the input and waits; the exit status.
     int Quit();
+    /// Ends the process at once, as the system ends an app, and waits for it.
+    void Kill();
     /// Everything the process wrote to its standard error so far: its log.
     std::string Log() const;
 

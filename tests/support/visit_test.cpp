@@ -28,6 +28,12 @@ test::TestBackend& VisitTest::Backend() {
     return _backend.emplace(_seed.Path());
 }
 
+void VisitTest::RenewBackend() {
+    Backend();
+    _backend.reset();
+    _backend.emplace(_seed.Path());
+}
+
 void VisitTest::Request(VisitMode mode, const std::string& owner) {
     RequestGallery(Backend(), "mika", {.Mode = mode, .UserId = owner});
 }

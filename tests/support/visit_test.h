@@ -20,6 +20,8 @@ protected:
 
     /// Starts at the first call.
     test::TestBackend& Backend();
+    /// Replaces the backend with a new one on the same seed, as if no visit had ever reached it.
+    void RenewBackend();
     /// Before that: adds a record, in the seed's form, to `mika`'s gallery.
     void AddRecord(const std::string& json) { _extraRecords.push_back(engine::Json::Parse(json)); }
     /// Before that: leaves `mika`'s room as the demo furnishes it, with a thing of every kind.
