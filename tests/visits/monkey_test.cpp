@@ -412,8 +412,11 @@ protected:
             request.UserId = Chance(0.5) ? _user : "";
         else
             request.UserId = Pick(std::array{"", "mika", "noor", "sam", "nobody"});
+        // A host asks to edit only the player's own gallery; another's, by its id, is only ever looked at.
         if (owner.empty() && Chance(0.1))
-            request.GalleryId = Pick(std::array{"gallery-mika", "gallery-noor", "gallery-gone"});
+            request.GalleryId = mode == VisitMode::Edit
+                                    ? Pick(std::array{"gallery-mika", "gallery-gone"})
+                                    : Pick(std::array{"gallery-mika", "gallery-noor", "gallery-gone"});
         StartEpoch(mode);
         _lastRequest = Messages().size();
         Post(sandbox::GalleryRequestMessage(request));
