@@ -245,6 +245,11 @@ void GalleryEditorController::EditingItemOverBackpackButton(bool isOverButton, e
         return;
     if (!isOverButton && !_isEditableObjectRemoving)
         return;
+    // It was let go over the button, and the finger there has left without a drop: the touch was cancelled, or it was
+    // another finger. It goes back to where it was picked up, not under the button, where no finger could pick it
+    // again.
+    if (!isOverButton && _isDropAwaited)
+        _gestureRecognizer.SetWorldFocus(_pickedAt);
     _activeContext->AnimateObjectRemoving(isOverButton, position);
     _isEditableObjectRemoving = isOverButton;
     if (isOverButton) {

@@ -213,6 +213,7 @@ bool GalleryEditorController::OnGestureBegan(GestureMode mode) {
         return false;
     _isDragObject = true;
     _gestureRecognizer.SetWorldFocus(pick->Point);
+    _pickedAt = pick->Point;
     return StartEdit(pick->Item, mode) && _gestureRecognizer.Lock(this);
 }
 

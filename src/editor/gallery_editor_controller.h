@@ -167,6 +167,8 @@ private:
     bool _isEditableObjectRemoving = false;
     /// The finger was lifted there, and the button has yet to report a drop.
     bool _isDropAwaited = false;
+    /// Where the finger took hold of the object in hand, in the room.
+    engine::Vector3 _pickedAt{};
     int _sortingOrder = 0;
 
     /// Waits for a tap on a slot.

@@ -142,5 +142,35 @@ TEST_F(EditVisitTest, AVisitLeftWithEditingOnDoesNotBlindTheNextEditToOverlaps) 
     expectOverlap();
 }
 
+TEST_F(EditVisitTest, AnObjectLetGoOverTheBackpackWithoutADropGoesBackToWhereItWasPickedUp) {
+    // Held over the button by the finger that drags it, or by another: either touch is cancelled, as the system does
+    // when it takes the screen. Under the button, where the object would otherwise stay, no finger could pick it again.
+    const auto expectHome = [&](const SeenObject& home) {
+        Settle();
+        ASSERT_TRUE(HasItem(kClock)) << "the clock went into the backpack";
+        EXPECT_NEAR(FindItem(kClock).Rect.x, home.Rect.x, 1);
+        EXPECT_NEAR(FindItem(kClock).Rect.y, home.Rect.y, 1);
+        EXPECT_TRUE(IsShown("EditorBack"));
+    };
+    Edit();
+    const SeenObject home = FindItem(kClock);
+    Hold(home);
+    MoveTo("BackpackDrop");
+    StepSeconds(0.5f);
+    CancelTouch();
+    expectHome(home);
+
+    Hold(home);
+    MoveTo(home.Center() + Point{-200, 100});
+    WaitUntilShown("BackpackDrop");
+    Phone().Gallery().Touch(1, VELMORA_TOUCH_DOWN, Find("BackpackDrop").Center());
+    StepSeconds(0.5f);
+    Release();
+    Step(10);
+    Phone().Gallery().Touch(1, VELMORA_TOUCH_CANCEL, Find("BackpackDrop").Center());
+    Step();
+    expectHome(home);
+}
+
 } // namespace
 } // namespace velmora
