@@ -580,11 +580,52 @@ protected:
                     Remember("way out: " + way->Name);
                     ++taps[way->Name];
                     Phone().Tap(way->Center());
+                } else {
+                    LeaveTheEdit(taps);
                 }
                 quiet = IsIdle() ? quiet + kLook : 0;
                 return quiet >= kQuiet;
             },
             "the player to get out");
+    }
+
+    /// With the HUD gone for an edit, the backpack button is what is left. Objects that overlap are framed, and one way
+    /// out is to drag them into the backpack, after a jump to where they are; an item that waits for a slot is put
+    /// back by a tap on the button.
+    void LeaveTheEdit(std::map<std::string, int>& taps) {
+        const SeenObject* drop = FirstShown(std::array{"BackpackDrop"});
+        if (!drop)
+            return;
+        const velmora_rect button = drop->Rect;
+        if (const SeenObject* jump = FirstShown(std::array{"JumpBack"}); jump && taps["JumpBack"] <= taps["drag"]) {
+            Remember("way out: JumpBack");
+            ++taps["JumpBack"];
+            return Phone().Tap(jump->Center());
+        }
+        std::vector<Point> framed;
+        for (const SeenObject& object : _shown)
+            if (object.Name == "EditorFrame" && IsOnScreen(object) && !Contains(button, object.Center()))
+                framed.push_back(object.Center());
+        if (framed.empty() || taps["drag"] > taps["BackpackDrop"] + 3) {
+            Remember("way out: BackpackDrop");
+            ++taps["BackpackDrop"];
+            return Phone().Tap(drop->Center());
+        }
+        const Point from = framed[static_cast<size_t>(taps["drag"]++) % framed.size()];
+        const Point to{button.x + button.width / 2, button.y + button.height / 2};
+        Remember("way out: drag " + std::to_string(int(from.X)) + ',' + std::to_string(int(from.Y)) +
+                 " into the backpack");
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, from);
+        Phone().Step(24);
+        Phone().Slide(from, to, 15);
+        Phone().Step(10);
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, to);
+        Phone().Step(1);
+    }
+
+    static bool Contains(const velmora_rect& rect, Point point) {
+        return point.X >= rect.x && point.X <= rect.x + rect.width && point.Y >= rect.y &&
+               point.Y <= rect.y + rect.height;
     }
 
     void AnswerShares() {
