@@ -596,7 +596,9 @@ protected:
         const SeenObject* drop = FirstShown(std::array{"BackpackDrop"});
         if (!drop)
             return;
+        // Copied: each look at the screen replaces what `drop` points into.
         const velmora_rect button = drop->Rect;
+        const Point to{button.x + button.width / 2, button.y + button.height / 2};
         if (const SeenObject* jump = FirstShown(std::array{"JumpBack"}); jump && taps["JumpBack"] <= taps["drag"]) {
             Remember("way out: JumpBack");
             ++taps["JumpBack"];
@@ -609,10 +611,9 @@ protected:
         if (framed.empty() || taps["drag"] > taps["BackpackDrop"] + 3) {
             Remember("way out: BackpackDrop");
             ++taps["BackpackDrop"];
-            return Phone().Tap(drop->Center());
+            return Phone().Tap(to);
         }
         const Point from = framed[static_cast<size_t>(taps["drag"]++) % framed.size()];
-        const Point to{button.x + button.width / 2, button.y + button.height / 2};
         Remember("way out: drag " + std::to_string(int(from.X)) + ',' + std::to_string(int(from.Y)) +
                  " into the backpack");
         Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, from);
