@@ -93,6 +93,8 @@ void GalleryEditorState::OnPortrait() {
 }
 
 void GalleryEditorState::OnVisitEnded() {
+    // The state that ends or replaces the visit owns the overlay from now on.
+    _isOverlayShared = false;
     _card.Forget();
     CloseDialogsAndBar();
 }
@@ -160,6 +162,7 @@ engine::Task<> GalleryEditorState::OnAddWall() {
 
 engine::Task<> GalleryEditorState::OnSharing() {
     _analytics.CustomizeGalleryShareSmBtnClicked();
+    _isOverlayShared = true;
     co_await ShowLoadingOverlay(DisposeToken());
     _sharingNeeded = true;
     _sharingController.Opened.AddUnique(this, &GalleryEditorState::OnSharingControllerOpened);
@@ -172,7 +175,6 @@ engine::Task<> GalleryEditorState::OnSharingControllerOpened() {
     _sharingController.Opened.Remove(this, &GalleryEditorState::OnSharingControllerOpened);
     // A visit whose owner could not be fetched is shared without a name.
     const std::shared_ptr<PlayerDto> owner = _repository.Player();
-    const engine::CancellationToken stay = StayToken();
     try {
         co_await _sharingController.Share(owner ? owner->ShortName : std::string(), DisposeToken());
     } catch (const engine::OperationCanceled&) {
@@ -180,8 +182,8 @@ engine::Task<> GalleryEditorState::OnSharingControllerOpened() {
     } catch (...) {
         engine::LogCurrentException();
     }
-    // However the share went, the player gets the editor back; a state that has taken over meanwhile owns the overlay.
-    if (!stay.IsCanceled())
+    // However the share went, and whichever state of the edit is on now, the player gets the room back.
+    if (std::exchange(_isOverlayShared, false))
         co_await HideLoadingOverlay(DisposeToken());
 }
 

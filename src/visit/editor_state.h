@@ -99,6 +99,9 @@ private:
     bool _editorPanelFirstShow = false;
     /// The share popup has been asked to open, and its opening is to start the share.
     bool _sharingNeeded = false;
+    /// The loading overlay is up for a share, which takes it down when it ends, whichever state of the edit follows
+    /// the one that started it.
+    bool _isOverlayShared = false;
 };
 
 } // namespace velmora

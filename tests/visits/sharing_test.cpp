@@ -118,6 +118,25 @@ TEST_F(SharingVisitTest, APictureThatCannotBeWrittenSendsNothingAndGivesTheEdito
     EXPECT_EQ(TakeStory(), (Texts{"share_sm_btn_clicked", "Share"}));
 }
 
+TEST_F(SharingVisitTest, TheOverlayGoesWithTheShareThoughAnObjectWasPickedUpMeanwhile) {
+    Edit();
+    const Point share = Find("EditorShare").Center();
+    // One finger rests on the clock while another taps the share; the clock is picked up behind the overlay.
+    Press(FindItem(kClock));
+    Phone().Gallery().Touch(1, VELMORA_TOUCH_DOWN, share);
+    Step();
+    Phone().Gallery().Touch(1, VELMORA_TOUCH_UP, share);
+    StepSeconds(0.4f);
+    WaitForEvent("Share");
+    EXPECT_TRUE(IsShown("LoadingOverlay"));
+    EXPECT_TRUE(IsShown("BackpackDrop")) << "The clock was not picked up.";
+    Release();
+
+    Post(sandbox::ShareResultMessage(ShareResult::Dismissed));
+    WaitUntilHidden("LoadingOverlay");
+    WaitUntilShown("EditorBack");
+}
+
 TEST_F(SharingVisitTest, AnAnswerThatComesAfterTheVisitLeavesTheNextLoadCovered) {
     Edit();
     StartSharing();
