@@ -6,6 +6,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 VELMORA_COMPONENT(KeyboardShifter);
@@ -38,12 +40,19 @@ void KeyboardShifter::ShiftChatPanelUp() {
     if (screenHeight <= 0)
         return;
     const float offset = DefaultAndroidKeyboardHeight / screenHeight * canvasHeight;
-    _chatPanel->SetAnchoredPosition({_chatPanel->AnchoredPosition().x, offset});
+    if (!_rest)
+        _rest = Rest{_chatPanel->OffsetMin(), _chatPanel->OffsetMax(), _chatPanel->Size().y};
+    const float slide = offset - std::clamp(_rest->Height - _keptHeight, 0.0f, offset);
+    _chatPanel->SetOffsets({_rest->OffsetMin.x, _rest->OffsetMin.y + offset},
+                           {_rest->OffsetMax.x, _rest->OffsetMax.y + slide});
 }
 
 void KeyboardShifter::ResetChatPanelPosition() {
     _chatPanelShiftingCompleted = false;
     _isKeyboardWanted = false;
+    if (_rest)
+        _chatPanel->SetOffsets(_rest->OffsetMin, _rest->OffsetMax);
+    _rest.reset();
     _chatPanel->SetAnchoredPosition({_chatPanel->AnchoredPosition().x, 0});
     DeSelectInputField();
 }

@@ -99,6 +99,27 @@ TEST_F(ChatTest, TheKeyboardLiftsTheFullChatOnceAndSendingLowersIt) {
     EXPECT_EQ(Find("ChatSend").Rect.y, rest);
 }
 
+TEST_F(ChatTest, TheCloseStaysWithinReachWhileTheKeyboardIsUp) {
+    StartChat();
+    Visit();
+    OpenFullChat();
+    const SeenObject close = Find("ChatClose");
+    const float rest = Find("ChatSend").Rect.y;
+    Tap("ChatInput");
+    StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
+    ASSERT_TRUE(IsKeyboardShown());
+    EXPECT_TRUE(IsShown("ChatClose"));
+    EXPECT_EQ(Find("ChatClose").Rect.y, close.Rect.y);
+    Screenshot("chat-keyboard");
+
+    // The one tap puts the keyboard away and leaves the full chat, and the HUD comes back.
+    Tap("ChatClose");
+    WaitUntilShown("PreviewBack");
+    EXPECT_FALSE(IsKeyboardShown());
+    EXPECT_FALSE(IsShown("ChatInput"));
+    EXPECT_TRUE(IsShown("ChatOpen"));
+}
+
 TEST_F(ChatTest, AHeldRowOpensItsReactionsAndEventLinesOpenNothing) {
     StartChat();
     Visit();
