@@ -49,6 +49,12 @@ public:
             if (!sent || sent->status != 201)
                 throw std::runtime_error("A message was not stored");
         }
+        // What a visitor will be handed, so that the frames measured are those of a channel this long.
+        const auto query = backend.Post(prefix + "/channels/query", chatHeaders,
+                                        Json{{"filters", Json::array()}, {"limit", 1}}.dump(), "application/json");
+        if (!query || query->status != 200 ||
+            Json::parse(query->body).at("channels").at(0).at("messages").size() != static_cast<size_t>(count))
+            throw std::runtime_error("The channel does not hold the messages sent");
 
         WaitFor([&] { return HasSent("Initial"); }, "The module did not start.");
         _phone.Gallery().Post(sandbox::TokenMessage(_server.Keys().UserToken("mika"), "mika", _server.Url()));
