@@ -7,6 +7,7 @@
 #include "support/test_backend.h"
 
 #include <fmt/format.h>
+#include <httplib.h>
 
 namespace velmora {
 namespace {
@@ -178,6 +179,25 @@ TEST_F(HttpChatClientTest, VisitorsChatAndEachMessageArrivesOnce) {
     // A later visitor finds the history.
     Visitor& again = Join("bob");
     EXPECT_EQ(TextsOf(again.Channel->Messages()), all);
+}
+
+TEST_F(HttpChatClientTest, ALaterVisitorIsHandedTheLatestThousandMessagesOldestFirst) {
+    const Visitor& ann = Join("ann");
+    // Straight to the service on one connection, as frames would only slow a thousand sends down.
+    httplib::Client service(Backend.Url());
+    const httplib::Headers headers{
+        {"X-Chat-Key", Backend.ChatKey()}, {"X-Chat-User", "ann"}, {"Authorization", "Bearer " + ann.Token}};
+    for (int i = 0; i < 1002; ++i) {
+        const auto sent = service.Post(fmt::format("/chat/channels/{}/messages", ChannelId), headers,
+                                       fmt::format(R"({{"id": "m{}", "text": "{}"}})", i, i), "application/json");
+        ASSERT_TRUE(sent && sent->status == 201) << i;
+    }
+
+    const Texts history = TextsOf(Join("bob").Channel->Messages());
+    ASSERT_EQ(history.size(), 1000u);
+    EXPECT_EQ(history.front(), "2");
+    EXPECT_EQ(history[500], "502");
+    EXPECT_EQ(history.back(), "1001");
 }
 
 TEST_F(HttpChatClientTest, ReactionsAddUpAndAreCurrentWhenTheyAreRaised) {
