@@ -124,7 +124,7 @@ void ReadThroughClient(const std::vector<std::string>& chunks) {
         Await(client->QueryChannelsAsync({ChatChannelFilter::IdIn({"livestream-room"})}, 30, 0), "the query");
     fuzz::Check(channels.size() == 1, "the query lost its channel");
     service.Release();
-    const ChatChannelRef channel = channels.front();
+    const ChatChannelRef& channel = channels.front();
     const Listener forTheStream;
     channel->MessageReceivedEvent.Add(&forTheStream, [&](ChatChannelRef, ChatMessageRef message) {
         fuzz::Check(message && std::ranges::count(channel->Messages(), message) == 1, "a new message is not held");

@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     velmora::fuzz::Check(!shaped.Paragraphs.empty(), "a shaped text has no paragraph");
     velmora::fuzz::Check(shaped.CodePoints.size() == styled.CodePoints.size(), "shaping lost code points");
     velmora::CheckLayout(shaped, TextLayout(shaped, format, {0, 0, width, height}));
-    const Vector2 needed = TextLayout::Measure(shaped, format, width > 0 ? width : TextLayout::Unbounded);
+    const Vector2 needed = width > 0 ? TextLayout::Measure(shaped, format, width) : TextLayout::Measure(shaped, format);
     velmora::fuzz::Check(std::isfinite(needed.x) && std::isfinite(needed.y), "a text needs endless room");
 
     // What a player wrote shows as it is, once made literal.

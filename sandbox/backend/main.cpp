@@ -29,11 +29,14 @@ std::optional<CommandLine> Parse(std::span<char*> words) {
     CommandLine line;
     for (size_t i = 1; i < words.size(); ++i) {
         const std::string_view option = words[i];
-        if (option == "--exit-with-parent")
+        if (option == "--exit-with-parent") {
             line.ExitWithParent = true;
-        else if (++i == words.size())
+            continue;
+        }
+        // Every other option takes a value.
+        if (++i == words.size())
             return std::nullopt;
-        else if (option == "--data")
+        if (option == "--data")
             line.Server.DataFolder = words[i];
         else if (option == "--seed")
             line.Server.SeedFolder = words[i];

@@ -99,7 +99,7 @@ auto GalleryLoadingState::FindGallery(engine::CancellationToken token) -> engine
         engine::LogError("Galleries dto getting error. {}", result.Error());
         co_return std::nullopt;
     }
-    if (const GalleryInstanceApiDtoPtr instance = result.Data())
+    if (const GalleryInstanceApiDtoPtr& instance = result.Data())
         co_return FoundGallery{instance, co_await _storage.LoadGalleryById(instance->Id)};
 
     const bool isOwn = _userId.empty() || _userId == _restService.UserId();

@@ -48,8 +48,10 @@ Seed GallerySeed() {
     Seed seed;
     for (const char* name : {"red.png", "slow.png", "mask.png"})
         seed.Picture(name, engine::Picture(4, 2, RedPixel));
+    constexpr int CrowdSize = 400;
     std::vector<std::string> crowd;
-    for (int i = 0; i < 400; ++i)
+    crowd.reserve(CrowdSize);
+    for (int i = 0; i < CrowdSize; ++i)
         crowd.push_back(Record(std::to_string(i), Sneaker, "", i % 2 ? "gone.png" : "red.png"));
 
     seed.Category(R"({"id": "shelves", "name": "SHELVES"})")

@@ -37,12 +37,11 @@ Answer Fetch(const std::string& method, const std::string& url, const std::vecto
             static_cast<std::string*>(into)->append(data, size);
             return size;
         });
-    Answer answer;
+    long status = 0;
     if (curl_easy_perform(curl) == CURLE_OK)
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &answer.Status);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_slist_free_all(list);
-    answer.Body = Json::parse(text, nullptr, false);
-    return answer;
+    return {status, Json::parse(text, nullptr, false)};
 }
 
 class ChatService : public testing::Test {

@@ -2,6 +2,8 @@
 
 #include "json.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace velmora::demo {
@@ -84,7 +86,7 @@ void AddModel(const Json& model, Catalogue& catalogue, Studio& studio) {
     const auto nft = model.value("nft", std::vector<std::string>());
     for (const std::string& finish : model.at("finishes").get<std::vector<std::string>>()) {
         const Palette& palette = catalogue.Colours(finish);
-        product.Id = stem + '-' + finish;
+        product.Id = fmt::format("{}-{}", stem, finish);
         product.Finish = TitleCase(finish);
         product.IsNft = std::count(nft.begin(), nft.end(), finish) != 0;
         product.Picture = product.Thumbnail = product.Id + '.' + model.value("format", "png");

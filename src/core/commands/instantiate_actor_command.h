@@ -25,7 +25,7 @@ public:
 
     template <class TActor>
     engine::Ref<TActor> Execute(const IActor& parent, bool worldPositionStays, const std::string& instanceId = {}) {
-        const engine::Ref<TActor> actor = Execute<TActor>(instanceId);
+        engine::Ref<TActor> actor = Execute<TActor>(instanceId);
         if (actor)
             actor->SetParent(&parent.Transform(), worldPositionStays);
         return actor;

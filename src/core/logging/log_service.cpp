@@ -38,7 +38,7 @@ std::shared_ptr<engine::Appender> LogService::SetUpFileLogAppender() {
         engine::PatternLayout("%date [%-5level] [%logger] - %message%newline"),
         engine::RollingFileSettings{.File = std::filesystem::path(engine::Host().DataFolder) / "Logs" / "GameLog.txt",
                                     .AppendToFile = false,
-                                    .MaxFileBytes = 50 * 1024 * 1024,
+                                    .MaxFileBytes = uint64_t{50} * 1024 * 1024,
                                     .MaxBackups = -1});
 }
 

@@ -20,6 +20,7 @@ engine::Task<int> BackpackSubtypesAssetProvider::GetOrderByIdAsync(std::string i
 engine::Task<std::vector<SpriteSequencePtr>>
 BackpackSubtypesAssetProvider::GetSpritesByIdsAsync(std::vector<std::string> ids, Token token) {
     std::vector<SpriteSequencePtr> icons;
+    icons.reserve(ids.size());
     for (const std::string& id : ids)
         icons.push_back(co_await GetSpriteByIdAsync(id, token));
     co_return icons;

@@ -23,7 +23,8 @@ void BlockBrokenPipeSignal() {
 } // namespace
 
 NetworkThread::NetworkThread() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK || !(_multi = curl_multi_init()))
+    _multi = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr;
+    if (!_multi)
         throw HttpError(HttpFailure::Connection, "The network library did not start");
     curl_multi_setopt(_multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
     _thread = std::thread(&NetworkThread::Run, this);

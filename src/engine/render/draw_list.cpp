@@ -42,7 +42,7 @@ std::array<Vertex, 4> Corners(const Affine& toPixels, Vector2 min, Vector2 max, 
 std::array<uint8_t, 4> Premultiplied(Color color) {
     auto held = [](float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; };
     const float alpha = held(color.A) * 255;
-    auto byte = [&](float channel) { return static_cast<uint8_t>(held(channel) * alpha + 0.5f); };
+    auto byte = [&](float channel) { return static_cast<uint8_t>(std::lround(held(channel) * alpha)); };
     return {byte(color.R), byte(color.G), byte(color.B), byte(1)};
 }
 

@@ -86,12 +86,15 @@ void Texture::Write(const Picture& source, int x, int y) {
 void Texture::Write(PixelRect area, std::span<const uint8_t> rows) {
     const bool inside = area.X >= 0 && area.Y >= 0 && area.Width >= 0 && area.Height >= 0 &&
                         area.Width <= Width() - area.X && area.Height <= Height() - area.Y;
-    if (_format != TextureFormat::Alpha || !inside || rows.size() < static_cast<size_t>(area.Width * area.Height))
+    if (_format != TextureFormat::Alpha || !inside || rows.size() < static_cast<size_t>(area.Width) * area.Height)
         throw std::logic_error("Rows written that do not fit an alpha texture");
     if (_destroyed)
         return;
-    for (int row = 0; row < area.Height; ++row)
-        std::copy_n(rows.begin() + row * area.Width, area.Width, _alpha.begin() + (area.Y + row) * Width() + area.X);
+    for (int row = 0; row < area.Height; ++row) {
+        const ptrdiff_t from = static_cast<ptrdiff_t>(row) * area.Width;
+        const ptrdiff_t to = static_cast<ptrdiff_t>(area.Y + row) * Width() + area.X;
+        std::copy_n(rows.begin() + from, area.Width, _alpha.begin() + to);
+    }
     TouchRows(area.Y, area.Height);
 }
 

@@ -13,7 +13,7 @@ namespace velmora::engine {
 namespace {
 
 const uint8_t* RowFromBottom(const FT_Bitmap& bitmap, int y) {
-    return bitmap.buffer + (static_cast<int>(bitmap.rows) - 1 - y) * bitmap.pitch;
+    return bitmap.buffer + static_cast<ptrdiff_t>(static_cast<int>(bitmap.rows) - 1 - y) * bitmap.pitch;
 }
 
 GlyphImage FromCoverage(const FT_GlyphSlotRec& slot) {
@@ -92,7 +92,7 @@ bool Font::HasColor() const {
 
 GlyphImage Font::Rasterize(const GlyphKey& key) {
     const bool scalable = FT_IS_SCALABLE(_face);
-    if (scalable && FT_Set_Char_Size(_face.get(), 0, key.QuarterPixels * 16, 72, 72) != 0)
+    if (scalable && FT_Set_Char_Size(_face.get(), 0, FT_F26Dot6{key.QuarterPixels} * 16, 72, 72) != 0)
         return {};
     // Light hinting snaps heights only, so widths stay those that the text was shaped with.
     if (FT_Load_Glyph(_face.get(), key.Index, HasColor() ? FT_LOAD_COLOR : FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP) !=

@@ -120,7 +120,9 @@ void Tween::Complete() const {
 }
 
 void KillTweens(const Object& target) {
-    const Lifetime lifetime = target.GetLifetime();
+    // Held, not referred to: the callbacks of a killed tween may destroy the target, and its identity must not be
+    // reused while the search goes on.
+    const Lifetime lifetime = target.GetLifetime(); // NOLINT(performance-unnecessary-copy-initialization)
     if (const Tweener* tweener = FindGlobal<Tweener>())
         for (size_t i = 0, count = tweener->Tweens.size(); i < count; ++i)
             if (const auto tween = tweener->Tweens[i]; !tween->IsNested && tween->HasTarget(lifetime))

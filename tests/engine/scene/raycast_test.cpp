@@ -33,6 +33,7 @@ protected:
         std::vector<RaycastHit> hits(room);
         hits.resize(RaycastAll(Toward(point), hits, 100, layers));
         std::vector<std::string> names;
+        names.reserve(hits.size());
         for (const RaycastHit& hit : hits)
             names.push_back(hit.Collider->Owner().Name());
         return names;

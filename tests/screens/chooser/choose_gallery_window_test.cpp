@@ -154,6 +154,7 @@ TEST_F(ChooseGalleryWindowTest, TheDotsShrinkWithTheirDistanceButTheEndsStayWhol
         std::ranges::sort(discs, {}, [](const SeenObject& disc) { return disc.Center().X; });
         const float whole = std::ranges::max(discs, {}, [](const SeenObject& d) { return d.Rect.width; }).Rect.width;
         std::vector<float> relative;
+        relative.reserve(discs.size());
         for (const SeenObject& disc : discs)
             relative.push_back(disc.Rect.width / whole);
         return relative;

@@ -15,6 +15,8 @@
 #include "ui/layout/ui_layout_actor.h"
 #include "ui/screen/screen_service.h"
 
+#include <fmt/core.h>
+
 namespace velmora {
 namespace {
 
@@ -65,10 +67,10 @@ TEST_F(HudPanelsTest, SlideButtonsParkJustPastTheScreenAndComeBack) {
     };
     for (const auto& [variant, parked] : cases) {
         SCOPED_TRACE(variant);
-        Spawn(R"({"rect": {}, "components": {"SafeAreaFitter": {}}, "children": [
-                  {"rect": {"anchors": [0.1, 0.2, 0.2, 0.4]}, "children": [{"name": ")" +
-                  variant + R"(", "rect": {}, "components": {"Button": {}, "Gallery)" + variant +
-                  R"(ButtonActor": {}}}]}]})",
+        Spawn(fmt::format(R"({{"rect": {{}}, "components": {{"SafeAreaFitter": {{}}}}, "children": [
+                  {{"rect": {{"anchors": [0.1, 0.2, 0.2, 0.4]}}, "children": [{{"name": "{0}", "rect": {{}},
+                  "components": {{"Button": {{}}, "Gallery{0}ButtonActor": {{}}}}}}]}}]}})",
+                          variant),
               Layout->PanelsLayer());
         Step();
         ButtonActor& button = Get<ButtonActor>(variant);

@@ -21,6 +21,7 @@ size_t SamplerIndex(bool repeatsX, bool repeatsY, bool mipmaps) {
 }
 
 const void* BufferOffset(size_t bytes) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer in a pointer's place.
     return reinterpret_cast<const void*>(bytes);
 }
 
@@ -315,7 +316,7 @@ const GlProgram& GlDevice::UseProgram(std::string_view surface, unsigned feature
 void GlDevice::DrawQuads(uint32_t firstVertex, uint32_t vertexCount, bool blended) {
     (blended ? glEnable : glDisable)(GL_BLEND);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertexCount / 4 * 6), GL_UNSIGNED_INT,
-                   BufferOffset(firstVertex / 4 * 6 * sizeof(uint32_t)));
+                   BufferOffset(size_t{firstVertex} / 4 * 6 * sizeof(uint32_t)));
     ++_drawCalls;
 }
 

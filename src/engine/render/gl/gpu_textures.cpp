@@ -85,7 +85,7 @@ void GpuTextures::UploadAlpha(const Texture& texture, const Copy& copy) {
     const int firstRow = copy.Uploaded ? texture._staleBegin : 0;
     const int endRow = copy.Uploaded ? texture._staleEnd : texture.Height();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, texture.Width(), endRow - firstRow, GL_RED, GL_UNSIGNED_BYTE,
-                    texture._alpha.data() + firstRow * texture.Width());
+                    texture._alpha.data() + static_cast<ptrdiff_t>(firstRow) * texture.Width());
 }
 
 void GpuTextures::UploadColors(const Texture& texture, Vector2Int size, bool mipmaps) {
