@@ -128,7 +128,7 @@ protected:
             const auto cells = FindAll("BackpackCell");
             if (cells.empty())
                 break;
-            const SeenObject cell = cells.front();
+            const SeenObject& cell = cells.front();
             Tap(cell);
             Settle();
             // A stack opens on its items; anything else closes the window.

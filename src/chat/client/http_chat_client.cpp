@@ -22,6 +22,7 @@ constexpr size_t MostUnclaimedEvents = 500;
 
 std::vector<ChatMute> MutesOf(ChatSession& session, const std::vector<ChatUserDto>& users) {
     std::vector<ChatMute> mutes;
+    mutes.reserve(users.size());
     for (const ChatUserDto& user : users)
         mutes.push_back({session.UserOf(user)});
     return mutes;
