@@ -65,6 +65,9 @@ public:
     }
 
     std::string Url() { return _server.Url(""); }
+    void StopAtExit() {
+        fuzz::StopAtExit([this] { _server->stop(); });
+    }
     void Serve(std::vector<std::string> chunks) {
         const std::lock_guard lock(_mutex);
         _released = false;
@@ -112,7 +115,7 @@ void ReadThroughClient(const std::vector<std::string>& chunks) {
     static int streamsEnded = 0;
     static Listener& forTheRun = *new Listener;
     static bool isFollowed = false;
-    if (!std::exchange(isFollowed, true))
+    if (!isFollowed)
         client->ConnectionStateChangedEvent.Add(&forTheRun, [](State before, State now) {
             streamsEnded += before == State::Connected && now == State::Reconnecting;
         });
@@ -133,6 +136,8 @@ void ReadThroughClient(const std::vector<std::string>& chunks) {
     CheckChannel(*channel);
     Await(client->DisconnectUserAsync(), "the disconnection");
     fuzz::Check(client->ConnectionState() == State::Disconnected, "the client stays connected");
+    if (!std::exchange(isFollowed, true))
+        service.StopAtExit();
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
                 return false;
             },
             "the gallery");
+        fuzz::StopAtExit([this] { _backend.Stop(); });
     }
 
     void Post(std::string text) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace velmora::fuzz {
 
@@ -23,6 +24,16 @@ void KeepNetworkLocal() {
         setenv(name, "http://127.0.0.1:9", 1);
     for (const char* name : {"NO_PROXY", "no_proxy"})
         setenv(name, "127.0.0.1,localhost,::1", 1);
+}
+
+void StopAtExit(std::function<void()> stop) {
+    static auto* const stops = new std::vector<std::function<void()>>;
+    if (stops->empty())
+        std::atexit([] {
+            for (const auto& stop : *stops)
+                stop();
+        });
+    stops->push_back(std::move(stop));
 }
 
 bool ShowsLog() {

@@ -18,6 +18,10 @@ inline void Check(bool holds, const char* what) {
         Fail(what);
 }
 
+/// Runs `stop` when the process exits, before the libraries' own globals go: a server that serves a request meanwhile
+/// would use them. Call it once the server has served a request, when the globals that serving needs exist.
+void StopAtExit(std::function<void()> stop);
+
 /// Keeps every request of this process on this machine, whatever address an input names. Call it before the first
 /// request.
 void KeepNetworkLocal();

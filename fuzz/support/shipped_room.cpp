@@ -30,6 +30,7 @@ ShippedRoom::ShippedRoom() {
         engine::WriteJson(FlutterTokenData({_backend.Token("mika"), "mika", _backend.Url()})));
     Repository().GalleryEndLoadEvent.Add(this, [this] { _hasEnded = true; });
     _galleryId = Await(Repository().GetGalleryDtoByUserId("mika", {}), "the demo gallery").Data()->Id;
+    StopAtExit([this] { _backend.Stop(); });
 }
 
 void ShippedRoom::Load(GalleryInstanceApiDtoPtr gallery) {
