@@ -14,11 +14,15 @@ namespace {
 using engine::Json;
 using fuzz::ShippedRoom;
 
+/// From the record's own text: the load fills in the parsed properties of its copies only.
 bool IsStyle(const GalleryItemApiDto& record) {
     using enum GalleryItemType;
-    const auto& properties = record.GalleryItemProperties;
-    return properties &&
-           (properties->Type == WallStyle || properties->Type == FloorStyle || properties->Type == BackgroundStyle);
+    try {
+        const auto type = engine::ReadJson<GalleryItemConfigurationDto>(record.Properties.value_or("")).Type;
+        return type == WallStyle || type == FloorStyle || type == BackgroundStyle;
+    } catch (const engine::JsonError&) {
+        return false;
+    }
 }
 
 class Loads {
@@ -73,8 +77,8 @@ private:
                     "the saved gallery holds an item twice");
         // A record that did not reach the room is kept for the save, unless the room has a style of its kind.
         for (const GalleryItemApiDtoPtr& record : *loaded.Items)
-            if (record && record->ItemId && !IsStyle(*record))
-                fuzz::Check(savedIds.contains(*record->ItemId), "the save lost a record of the gallery");
+            if (record && record->ItemId && !IsStyle(*record) && !savedIds.contains(*record->ItemId))
+                fuzz::Fail("the save lost the record " + *record->ItemId);
     }
 
     ShippedRoom _room;
