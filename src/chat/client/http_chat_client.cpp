@@ -149,6 +149,7 @@ engine::Task<> HttpChatClient::RunStreamAsync(std::shared_ptr<ChatSession> sessi
         request.Timeout = {};
         request.StallTimeout = _settings.StallTimeout;
         engine::EventStreamReader reader;
+        const float waitBefore = wait;
         const auto onData = [&](std::string_view data) {
             // The service opens every stream with a comment, so this is as soon as the stream works.
             wait = _settings.FirstRetrySeconds;
@@ -169,6 +170,10 @@ engine::Task<> HttpChatClient::RunStreamAsync(std::shared_ptr<ChatSession> sessi
                 Close();
                 co_return;
             }
+            reason = error.what();
+        } catch (const engine::EventStreamOverflow& error) {
+            // Asked for again, the service sends the same event again: wait longer each time, as if it never opened.
+            wait = waitBefore;
             reason = error.what();
         }
         if (!std::exchange(lossReported, true))

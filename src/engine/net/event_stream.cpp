@@ -1,5 +1,7 @@
 #include "engine/net/event_stream.h"
 
+#include <fmt/format.h>
+
 namespace velmora::engine {
 
 void EventStreamReader::Feed(std::string_view data, const std::function<void(const StreamEvent&)>& onEvent) {
@@ -12,6 +14,9 @@ void EventStreamReader::Feed(std::string_view data, const std::function<void(con
             TakeLine(_line, onEvent);
             _line.clear();
         } else {
+            if (_line.size() + _event.Data.size() >= _maxEventBytes)
+                throw EventStreamOverflow(
+                    fmt::format("An event of the stream holds more than {} bytes", _maxEventBytes));
             _line += c;
         }
     }

@@ -1,13 +1,17 @@
 #include "chat/client/http_chat_client_factory.h"
 #include "engine/base/errors.h"
+#include "engine/net/event_stream.h"
 #include "engine/net/http.h"
 #include "engine/serial/fields.h"
 #include "sandbox/backend/credentials.h"
 #include "support/engine_test.h"
+#include "support/loopback_server.h"
 #include "support/test_backend.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
+
+#include <atomic>
 
 namespace velmora {
 namespace {
@@ -342,6 +346,47 @@ TEST_F(HttpChatClientTest, DisconnectingEndsTheConnectionEvenWithoutTheService) 
     // The same client connects again.
     Backend.Restart();
     EXPECT_EQ(Await(ann.Client->ConnectUserAsync({Backend.ChatKey(), "ann", ann.Token}))->User->Id, "ann");
+}
+
+TEST_F(HttpChatClientTest, AStreamLineThatNeverEndsDropsTheConnectionAndItIsMadeAgain) {
+    // The first stream opens and then sends one line, larger than any event may be, without its end; the next only
+    // opens.
+    std::atomic<int> streams = 0;
+    const std::atomic<bool> never = false;
+    test::LoopbackServer service;
+    service->Post("/connect", [](const httplib::Request&, httplib::Response& out) {
+        out.set_content(R"({"user": {"id": "ann", "name": "Ann", "image": ""}, "mutes": [], "cursor": 0})",
+                        "application/json");
+    });
+    service->Post("/disconnect",
+                  [](const httplib::Request&, httplib::Response& out) { out.set_content("{}", "application/json"); });
+    service->Get("/events", [&](const httplib::Request&, httplib::Response& out) {
+        const bool endless = ++streams == 1;
+        out.set_chunked_content_provider("text/event-stream", [&, endless](size_t offset, httplib::DataSink& sink) {
+            if (offset == 0) {
+                const std::string_view start = endless ? ": open\n\ndata: " : ": open\n\n";
+                return sink.write(start.data(), start.size());
+            }
+            // Four times the bound, so that a client without one waits in vain, rather than fills the memory.
+            if (!endless || offset > 4 * engine::EventStreamReader::DefaultMaxEventBytes) {
+                service.HoldUntil(never);
+                return false;
+            }
+            const std::string part(64 * 1024, 'x');
+            return sink.write(part.data(), part.size());
+        });
+    });
+    const auto client = NewClient(service.Url(""));
+    std::vector<State> states;
+    client->ConnectionStateChangedEvent.Add(this, [&](State, State now) { states.push_back(now); });
+
+    Await(client->ConnectUserAsync({"key", "ann", "token"}));
+    StepUntil([&] { return streams == 2 && client->ConnectionState() == State::Connected; });
+    EXPECT_EQ(states, (std::vector{State::Connecting, State::Connected, State::Reconnecting, State::Connected}));
+    EXPECT_TRUE(Log.Contains(fmt::format("The chat connection was lost, and is being made again: An event of the "
+                                         "stream holds more than {} bytes",
+                                         engine::EventStreamReader::DefaultMaxEventBytes)));
+    Await(client->DisconnectUserAsync());
 }
 
 } // namespace
