@@ -7,7 +7,8 @@ set(triple arm-linux-gnueabihf)
 foreach(language C CXX ASM)
     set(CMAKE_${language}_COMPILER_TARGET ${triple})
 endforeach()
-set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=lld)
+# The linker of the rest of the build; the compiler checks link a program before the build's own options apply.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -fuse-ld=lld-16)
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
