@@ -372,7 +372,7 @@ TEST_F(HttpChatClientTest, AStreamLineThatNeverEndsDropsTheConnectionAndItIsMade
                 service.HoldUntil(never);
                 return false;
             }
-            const std::string part(64 * 1024, 'x');
+            const std::string part(size_t{64} * 1024, 'x');
             return sink.write(part.data(), part.size());
         });
     });
