@@ -2,7 +2,7 @@
 #include "host/messages.h"
 #include "sandbox/backend/credentials.h"
 #include "sandbox/backend/server.h"
-#include "support/scratch.h"
+#include "support/temporary_folder.h"
 
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
@@ -37,15 +37,15 @@ public:
         const httplib::Headers chatHeaders{{"X-Chat-Key", _server.Keys().ChatKey()},
                                            {"X-Chat-User", "sam"},
                                            {"Authorization", "Bearer " + reply.at("token").get<std::string>()}};
+        const std::string messages = fmt::format("{}/channels/{}/messages", prefix, channelId);
         for (int i = 0; i < count; ++i) {
             const std::string text =
                 i % 3 == 0 ? fmt::format("{}: the blue pair on the left is from a 1994 run, and the box is the first "
                                          "one, with its tag still on.",
                                          i)
                            : fmt::format("{}: nice shelf", i);
-            const auto sent =
-                backend.Post(prefix + "/channels/" + channelId + "/messages", chatHeaders,
-                             Json{{"id", fmt::format("m{}", i)}, {"text", text}}.dump(), "application/json");
+            const auto sent = backend.Post(
+                messages, chatHeaders, Json{{"id", fmt::format("m{}", i)}, {"text", text}}.dump(), "application/json");
             if (!sent || sent->status != 201)
                 throw std::runtime_error("A message was not stored");
         }
@@ -110,7 +110,7 @@ private:
                                    [&](const std::string& text) { return sandbox::EventName(text) == event; });
     }
 
-    Scratch _data;
+    TemporaryFolder _data;
     sandbox::Server _server{{.DataFolder = _data.Path() / "backend", .SeedFolder = VELMORA_DEMO_FOLDER}};
     sandbox::HeadlessPhone _phone{
         {.DataFolder = _data.Path() / "phone", .ChatUrl = _server.ChatUrl(), .Log = [](auto, auto&) {}}, {1280, 720}};

@@ -12,11 +12,10 @@
 #include "room/camera/gallery_camera_controller.h"
 #include "room/gallery.h"
 #include "room/gallery_controller.h"
+#include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
-
-#include <filesystem>
 
 namespace velmora::bench {
 namespace {
@@ -59,14 +58,16 @@ public:
             record->GalleryItemProperties = std::make_shared<GalleryItemConfigurationDto>(
                 ReadJson<GalleryItemConfigurationDto>(R"({"bounds": [{"size": {"x": 0.5, "y": 0.3}}]})"));
             record->GalleryItemProperties->Type = GalleryItemType::ContainerShelves;
-            const auto item = Instantiate<IGalleryItem>(templates.TemplateFor(GalleryItemType::ContainerShelves));
+            auto item = Instantiate<IGalleryItem>(templates.TemplateFor(GalleryItemType::ContainerShelves));
             item->Init(templates, *record, sprite);
             repository.ItemLoadedEvent.Raise(item, record);
             return item;
         };
         const auto held = place(0, {3, 2});
-        for (int i = 1; i < count; ++i)
-            place(i, {GridStart + (i / Rows) * Spacing, 0.8f + (i % Rows) * Spacing});
+        for (int i = 1; i < count; ++i) {
+            const int column = i / Rows, row = i % Rows;
+            place(i, {GridStart + column * Spacing, 0.8f + row * Spacing});
+        }
         room.GalleryReady();
         RunFrame(1.0f / 60);
 
@@ -95,8 +96,8 @@ private:
     void Touch(TouchPhase phase) { Global<Input>().QueueTouch({.Phase = phase, .Position = _finger}); }
 
     sandbox::HeadlessGl _gl{1280, 720};
-    std::filesystem::path _data = std::filesystem::temp_directory_path() / "velmora-drag-bench";
-    Runtime _runtime{Platform{.DataFolder = _data.string(), .Version = "1.0"}};
+    TemporaryFolder _data;
+    Runtime _runtime{Platform{.DataFolder = _data.Path().string(), .Version = "1.0"}};
     Vector2 _finger{};
     int _step = 0;
     bool _isHeld = false;

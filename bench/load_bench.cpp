@@ -2,7 +2,7 @@
 #include "host/messages.h"
 #include "sandbox/backend/credentials.h"
 #include "sandbox/backend/server.h"
-#include "support/scratch.h"
+#include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,7 @@ bool HasEvent(const std::vector<std::string>& messages, const std::string& event
 /// load is two frames for each distinct picture, plus 60. A long frame would show a picture decoded on the host's
 /// thread.
 void LoadDemoGallery(benchmark::State& state, std::string owner) {
-    Scratch backendData;
+    TemporaryFolder backendData;
     PictureLog pictures;
     sandbox::Server server(
         {.DataFolder = backendData.Path(),
@@ -55,7 +55,7 @@ void LoadDemoGallery(benchmark::State& state, std::string owner) {
     int64_t frames = 0;
     double longestFrame = 0;
     for (auto _ : state) {
-        Scratch phoneData;
+        TemporaryFolder phoneData;
         sandbox::HeadlessPhone phone(
             {.DataFolder = phoneData.Path(), .ChatUrl = server.ChatUrl(), .Log = [](auto, auto&) {}}, {1280, 720});
         std::vector<std::string> messages;

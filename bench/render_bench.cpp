@@ -45,6 +45,7 @@ public:
             AddWall();
 
         std::vector<std::pair<SpritePtr, unsigned>> pictures;
+        pictures.reserve(Pictures);
         for (int i = 0; i < Pictures; ++i) {
             pictures.emplace_back(Sprite::Create(Texture::Create(Disc(i)), Vector2{0}, PixelsPerUnit * 128 / Side),
                                   _bare.AddTexture(Disc(i)));
@@ -62,8 +63,8 @@ public:
 
     void EngineFrame() {
         _offset = Sway * std::sin(static_cast<float>(++_frame) / 10);
-        const float distance = Height / 2 / PixelsPerUnit / std::tan(glm::radians(_camera.FieldOfView()) / 2);
-        _camera.Transform().SetPosition({Vector2(Width / 2 + _offset, Height / 2) / PixelsPerUnit, -distance});
+        const float distance = Height / 2.0f / PixelsPerUnit / std::tan(glm::radians(_camera.FieldOfView()) / 2);
+        _camera.Transform().SetPosition({Vector2(Width / 2.0f + _offset, Height / 2.0f) / PixelsPerUnit, -distance});
         RestingFrame();
         _gl.Finish();
     }

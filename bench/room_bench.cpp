@@ -13,12 +13,12 @@
 #include "room/camera/gallery_camera_controller.h"
 #include "room/gallery_controller.h"
 #include "support/counters.h"
+#include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <optional>
 
 namespace velmora::bench {
@@ -47,21 +47,6 @@ Picture Gradient(int width, int height, int number, bool opaque) {
     return picture;
 }
 
-/// A data folder of its own, which goes with the room.
-class ScratchFolder {
-public:
-    ScratchFolder()
-        : _path(std::filesystem::temp_directory_path() /
-                ("velmora-room-bench-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))) {
-        std::filesystem::create_directories(_path);
-    }
-    ~ScratchFolder() { std::filesystem::remove_all(_path); }
-    std::string Path() const { return _path.string(); }
-
-private:
-    std::filesystem::path _path;
-};
-
 /// The gallery scene without a visit, holding a room of shelves with sneakers, and a finger that pans it to and fro.
 class PanningRoom {
 public:
@@ -70,7 +55,9 @@ public:
         const int shelves = static_cast<int>(items / ItemsOfAShelf);
         // Making the controller makes the room listen to the load.
         IGalleryController& room = Resolve<IGalleryController>();
-        const float wall = FirstShelfOutOfView + ShelfSpacing * static_cast<float>(shelves / 2 + 1);
+        // The shelves stand in pairs, one above the other.
+        const int columns = shelves / 2 + 1;
+        const float wall = FirstShelfOutOfView + ShelfSpacing * static_cast<float>(columns);
         room.AddSpace(std::max(wall - room.WorldWidth(), 0.0f), false);
 
         for (int i = 0; i < Pictures; ++i)
@@ -133,7 +120,9 @@ private:
         LoadScene("Gallery");
     }
 
-    Vector2 Finger() const { return {Width / 2 + SwayPixels * std::sin(static_cast<float>(_frame) / 10), Height / 2}; }
+    Vector2 Finger() const {
+        return {Width / 2.0f + SwayPixels * std::sin(static_cast<float>(_frame) / 10), Height / 2.0f};
+    }
 
     /// The first shelves stand in view, the others well to the right of it.
     void PlaceShelf(int shelf) {
@@ -178,9 +167,9 @@ private:
         Resolve<IGalleryBackendRepository>().ItemLoadedEvent.Raise(item, record);
     }
 
-    ScratchFolder _folder;
+    TemporaryFolder _folder;
     sandbox::HeadlessGl _gl{Width, Height};
-    Runtime _runtime{Platform{.DataFolder = _folder.Path(), .Version = "1.0"}};
+    Runtime _runtime{Platform{.DataFolder = _folder.Path().string(), .Version = "1.0"}};
     std::vector<SpritePtr> _sneakers;
     SpritePtr _board;
     int _frame = 0;
@@ -196,7 +185,7 @@ double Median(std::vector<double> times) {
 /// rounds'.
 void RoomPanAgainstSmallRoom(benchmark::State& state) {
     constexpr int FramesOfARound = 150;
-    constexpr int64_t SmallRoom = ShelvesInView * ItemsOfAShelf;
+    constexpr int64_t SmallRoom = int64_t{ShelvesInView} * ItemsOfAShelf;
     std::vector<double> large, small, ratios;
     const auto pan = [](int64_t items, std::vector<double>& times) -> std::optional<double> {
         PanningRoom room(items);

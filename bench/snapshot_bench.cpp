@@ -3,12 +3,12 @@
 #include "engine/image/codecs.h"
 #include "engine/render/texture.h"
 #include "engine/runtime.h"
+#include "support/temporary_folder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 namespace velmora::bench {
 namespace {
@@ -37,9 +37,8 @@ Picture RoomLike(int width, int height) {
 /// While the gallery's snapshot is written, the host's thread goes on running frames. The longest of those frames
 /// against encoding the same picture on the host's thread: the ratio is to stay well below 1.
 void SnapshotWriteAgainstEncoding(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "velmora-snapshot-bench";
-    std::filesystem::create_directories(folder);
-    const Runtime runtime{Platform{.DataFolder = folder.string()}};
+    const TemporaryFolder folder;
+    const Runtime runtime{Platform{.DataFolder = folder.Path().string()}};
     const Picture picture = RoomLike(1800, 1600);
     const TexturePtr texture = Texture::Create(picture);
 
@@ -60,7 +59,6 @@ void SnapshotWriteAgainstEncoding(benchmark::State& state) {
         benchmark::DoNotOptimize(EncodePng(picture, PngFormat::Rgb8));
         encodings.push_back(Milliseconds(start));
     }
-    std::filesystem::remove_all(folder);
 
     auto median = [](std::vector<double>& times) {
         std::ranges::sort(times);

@@ -67,7 +67,7 @@ void WriteFirstPicture(sandbox::Server& backend, const std::string& owner, const
 /// runs ahead of real time, and frames are not drawn until the gallery is ready. `pictureBytes` gets the size of the
 /// textures alive then.
 Start StartHost(sandbox::Server& backend, const std::string& owner, double& pictureBytes) {
-    const Scratch data;
+    const TemporaryFolder data;
     const Clock::time_point start = Clock::now();
     ChildProcess host({VELMORA_HOST_PROGRAM, "--drive", "--data", data.Path().string(), "--size", "1280x720",
                        "--chat-url", backend.ChatUrl()});
@@ -117,7 +117,7 @@ Start StartBareProgram(const std::filesystem::path& quads) {
 /// than 30 MB above the bare program's, beside the textures alive: `above_mb` less `pictures_mb`.
 void StartToFirstFrame(benchmark::State& state, std::string owner) {
     DemoBackend backend;
-    const Scratch quads;
+    const TemporaryFolder quads;
     WriteFirstPicture(backend.Server(), owner, quads.Path());
     std::vector<double> times, referenceTimes, resident, referenceResident;
     double pictureBytes = 0;

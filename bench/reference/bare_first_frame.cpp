@@ -71,9 +71,11 @@ int main(int count, char** arguments) {
         sandbox::HeadlessGl gl(1280, 720);
         bench::BareGl bare(gl.Width(), gl.Height());
         std::vector<unsigned> textures;
+        textures.reserve(pictures.size());
         for (engine::Picture& picture : pictures)
             textures.push_back(bare.AddTexture(std::move(picture)));
         std::vector<bench::BareGl::Quad> drawn;
+        drawn.reserve(quads.size());
         for (auto [texture, quad] : quads) {
             quad.Texture = textures[texture];
             drawn.push_back(quad);

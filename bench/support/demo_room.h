@@ -2,7 +2,7 @@
 
 #include "host/headless_phone.h"
 #include "sandbox/backend/server.h"
-#include "support/scratch.h"
+#include "support/temporary_folder.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ public:
     sandbox::Server& Server() { return _server; }
 
 private:
-    Scratch _data;
+    TemporaryFolder _data;
     sandbox::Server _server;
 };
 
@@ -33,7 +33,7 @@ public:
     bool Settle();
 
 private:
-    Scratch _data;
+    TemporaryFolder _data;
     sandbox::HeadlessPhone _phone;
 };
 
