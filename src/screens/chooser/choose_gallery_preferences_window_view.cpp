@@ -56,20 +56,22 @@ void ChooseGalleryPreferencesWindowView::SetVisibilityIcon(GalleryVisibilityType
     _anyoneVisibilityIcon->SetActive(galleryVisibilityType == GalleryVisibilityType::Anyone);
 }
 
+std::vector<ClickRelay<engine::Button>> ChooseGalleryPreferencesWindowView::ClickRelays() {
+    return {{_saveButton, &SaveEvent},
+            {_backButton, &ExitEvent},
+            {_visibility, &VisibilitySetupNeedEvent},
+            {_resetButton, &ResetEvent}};
+}
+
 void ChooseGalleryPreferencesWindowView::OnEnable() {
-    _saveButton->ClickEvent.Add(this, [this] { SaveEvent.Raise(); });
+    ConnectClickRelays(this, ClickRelays());
     _name->ValueChangedEvent.Add(this, [this](std::string text) { NameChangedEvent.Raise(std::move(text)); });
-    _backButton->ClickEvent.Add(this, [this] { ExitEvent.Raise(); });
-    _visibility->ClickEvent.Add(this, [this] { VisibilitySetupNeedEvent.Raise(); });
-    _resetButton->ClickEvent.Add(this, [this] { ResetEvent.Raise(); });
     _name->EndEditEvent.Add(this, [this] { _nameUnderline->SetColor(_unselectedUnderline); });
     _name->SelectEvent.Add(this, [this] { _nameUnderline->SetColor(_selectedUnderline); });
 }
 
 void ChooseGalleryPreferencesWindowView::OnDisable() {
-    for (const auto& button : {_saveButton, _backButton, _visibility, _resetButton})
-        if (button)
-            button->ClickEvent.RemoveAll(this);
+    DisconnectClickRelays(this, ClickRelays());
     if (_name) {
         _name->ValueChangedEvent.RemoveAll(this);
         _name->EndEditEvent.RemoveAll(this);

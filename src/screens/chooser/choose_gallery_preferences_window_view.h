@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/chooser/choose_gallery_preferences_window.h"
+#include "ui/widgets/click_relay.h"
 
 namespace velmora {
 
@@ -27,6 +28,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    std::vector<ClickRelay<engine::Button>> ClickRelays();
 
     engine::Ref<engine::Button> _backButton, _resetButton, _saveButton, _visibility;
     engine::Ref<engine::InputField> _name;

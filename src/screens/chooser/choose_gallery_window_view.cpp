@@ -30,21 +30,22 @@ void ChooseGalleryWindowView::Describe(engine::Fields& f) {
     f("_setAsMyButton", _setAsMyButton)("_shopButton", _shopButton);
 }
 
-void ChooseGalleryWindowView::OnEnable() {
-    _backButton->ClickEvent.Add(this, [this] { BackButtonClickedEvent.Raise(); });
-    _customizeButton->ClickEvent.Add(this, [this] { CustomizeButtonClickedEvent.Raise(); });
-    _openShopTileButton->ClickEvent.Add(this, [this] { OpenShopTileButtonClickedEvent.Raise(); });
-    _setAsMyButton->ClickEvent.Add(this, [this] { SetAsMyButtonClickedEvent.Raise(); });
+std::vector<ClickRelay<engine::Button>> ChooseGalleryWindowView::ClickRelays() {
     // Both shop buttons say the same.
-    _shopButton->ClickEvent.Add(this, [this] { ShopButtonClickedEvent.Raise(); });
-    _goToShopButton->ClickEvent.Add(this, [this] { ShopButtonClickedEvent.Raise(); });
+    return {{_backButton, &BackButtonClickedEvent},
+            {_customizeButton, &CustomizeButtonClickedEvent},
+            {_openShopTileButton, &OpenShopTileButtonClickedEvent},
+            {_setAsMyButton, &SetAsMyButtonClickedEvent},
+            {_shopButton, &ShopButtonClickedEvent},
+            {_goToShopButton, &ShopButtonClickedEvent}};
+}
+
+void ChooseGalleryWindowView::OnEnable() {
+    ConnectClickRelays(this, ClickRelays());
 }
 
 void ChooseGalleryWindowView::OnDisable() {
-    for (const auto& button :
-         {_backButton, _customizeButton, _openShopTileButton, _setAsMyButton, _shopButton, _goToShopButton})
-        if (button)
-            button->ClickEvent.RemoveAll(this);
+    DisconnectClickRelays(this, ClickRelays());
 }
 
 void ChooseGalleryWindowView::SetShopState(bool active) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/chooser/choose_gallery_window.h"
+#include "ui/widgets/click_relay.h"
 
 namespace velmora {
 
@@ -26,6 +27,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    std::vector<ClickRelay<engine::Button>> ClickRelays();
     engine::Task<> ReleaseLayoutsAtEndOfFrame();
 
     engine::Ref<engine::Button> _backButton, _customizeButton, _goToShopButton, _openShopTileButton, _setAsMyButton,

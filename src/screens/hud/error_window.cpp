@@ -19,14 +19,16 @@ void GalleryErrorWindowView::SetData(const GalleryErrorWindowData& data) {
     _tryAgainButtonTitle->SetText(data.TryAgainButtonTitle);
 }
 
+std::vector<ClickRelay<engine::Button>> GalleryErrorWindowView::ClickRelays() {
+    return {{_tryAgainButton, &TryAgainClickEvent}, {_backButton, &BackButtonClickEvent}};
+}
+
 void GalleryErrorWindowView::OnEnable() {
-    _tryAgainButton->ClickEvent.Add(this, [this] { TryAgainClickEvent.Raise(); });
-    _backButton->ClickEvent.Add(this, [this] { BackButtonClickEvent.Raise(); });
+    ConnectClickRelays(this, ClickRelays());
 }
 
 void GalleryErrorWindowView::OnDisable() {
-    _tryAgainButton->ClickEvent.RemoveAll(this);
-    _backButton->ClickEvent.RemoveAll(this);
+    DisconnectClickRelays(this, ClickRelays());
 }
 
 engine::Task<> GalleryErrorWindowController::OnOpeningAsync(ViewRef view, Data data, engine::CancellationToken token) {

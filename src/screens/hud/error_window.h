@@ -3,6 +3,7 @@
 #include "core/settings/popup_data.h"
 #include "ui/popups/pooled_popup_controller.h"
 #include "ui/popups/popup_view.h"
+#include "ui/widgets/click_relay.h"
 
 namespace velmora::engine {
 class Text;
@@ -26,6 +27,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    std::vector<ClickRelay<engine::Button>> ClickRelays();
 
     engine::Ref<engine::Text> _title, _description, _tryAgainButtonTitle;
     engine::Ref<engine::Button> _tryAgainButton, _backButton;

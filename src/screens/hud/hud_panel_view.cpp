@@ -13,13 +13,11 @@ void HudPanelView::Describe(engine::Fields& f) {
 void HudPanelView::OnEnable() {
     TransformRect().SetAnchoredPosition({0, 0});
     TransformRect().SetSizeDelta({0, 0});
-    for (const ClickRelay& relay : ClickRelays())
-        relay.Button->ClickEvent.Add(this, [event = relay.Event] { event->Raise(); });
+    ConnectClickRelays(this, ClickRelays());
 }
 
 void HudPanelView::OnDisable() {
-    for (const ClickRelay& relay : ClickRelays())
-        relay.Button->ClickEvent.RemoveAll(this);
+    DisconnectClickRelays(this, ClickRelays());
 }
 
 engine::Task<> HudPanelView::Show(float duration, IScreenService& screenService, engine::CancellationToken token) {

@@ -3,6 +3,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "ui/popups/popup_view.h"
+#include "ui/widgets/click_relay.h"
 
 #include <vector>
 
@@ -34,10 +35,7 @@ public:
     void Describe(engine::Fields& f) override;
 
 protected:
-    struct ClickRelay {
-        engine::Ref<ButtonActor> Button;
-        engine::Event<>* Event;
-    };
+    using ClickRelay = velmora::ClickRelay<ButtonActor>;
 
     virtual std::vector<ClickRelay> ClickRelays() = 0;
     virtual std::vector<engine::Ref<ButtonActor>> SlidingButtons() const = 0;

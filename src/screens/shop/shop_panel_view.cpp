@@ -8,13 +8,11 @@ namespace velmora {
 void ShopPanelView::OnEnable() {
     TransformRect().SetAnchoredPosition({0, 0});
     TransformRect().SetSizeDelta({0, 0});
-    for (const ClickRelay& relay : ClickRelays())
-        relay.Button->ClickEvent.Add(this, [event = relay.Event] { event->Raise(); });
+    ConnectClickRelays(this, ClickRelays());
 }
 
 void ShopPanelView::OnDisable() {
-    for (const ClickRelay& relay : ClickRelays())
-        relay.Button->ClickEvent.RemoveAll(this);
+    DisconnectClickRelays(this, ClickRelays());
 }
 
 engine::Task<> ShopPanelView::Show(float duration, const IScreenService& screenService,

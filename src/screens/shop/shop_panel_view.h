@@ -3,6 +3,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "ui/popups/popup_view.h"
+#include "ui/widgets/click_relay.h"
 
 #include <vector>
 
@@ -28,11 +29,7 @@ public:
     engine::Task<> Hide(float duration, const IScreenService& screenService, engine::CancellationToken token) final;
 
 protected:
-    /// A button of the panel and the view's event that its clicks raise.
-    struct ClickRelay {
-        engine::Ref<ButtonActor> Button;
-        engine::Event<>* Event;
-    };
+    using ClickRelay = velmora::ClickRelay<ButtonActor>;
 
     virtual std::vector<ClickRelay> ClickRelays() = 0;
 
