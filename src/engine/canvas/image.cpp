@@ -40,11 +40,6 @@ void Image::Describe(Fields& f) {
     f("fillMethod", _fillMethod)("fillAmount", _fillAmount)("clockwise", _clockwise);
 }
 
-void Image::SetNativeSize() {
-    if (_sprite)
-        RectTransform().SetSize(_sprite->Size() * Sprite::DefaultPixelsPerUnit);
-}
-
 void Image::Draw(const Painter& painter) {
     Rect area = painter.Area;
     if (area.Width <= 0 || area.Height <= 0)

@@ -40,9 +40,6 @@ public:
     bool FillClockwise() const { return _clockwise; }
     void SetFillClockwise(bool clockwise) { ChangeLook(_clockwise, clockwise); }
 
-    /// Gives the rect the sprite's own size, if there is a sprite.
-    void SetNativeSize();
-
     void Describe(Fields& f) override;
     void Draw(const Painter& painter) override;
 

@@ -14,9 +14,4 @@ void LayoutElement::SetPreferredWidth(float width) {
         MarkLayoutDirty(Owner());
 }
 
-void LayoutElement::SetPreferredHeight(float height) {
-    if (std::exchange(_height.Preferred, height) != height)
-        MarkLayoutDirty(Owner());
-}
-
 } // namespace velmora::engine

@@ -14,7 +14,6 @@ public:
     bool IgnoresLayout() const { return _ignore; }
     float MaxWidth() const { return _maxWidth; }
     void SetPreferredWidth(float width);
-    void SetPreferredHeight(float height);
 
     LayoutSize MeasureWidth() override { return _width; }
     LayoutSize MeasureHeight(float) override { return _height; }

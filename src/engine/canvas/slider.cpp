@@ -21,12 +21,6 @@ void Slider::SetValue(float value) {
         ValueChangedEvent.Raise(value);
 }
 
-void Slider::SetLimits(float min, float max) {
-    _min = min;
-    _max = max;
-    SetValue(_value);
-}
-
 void Slider::OnPointerDown(PointerEvent& event) {
     Selectable::OnPointerDown(event);
     OnDrag(event);

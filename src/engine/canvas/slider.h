@@ -21,7 +21,6 @@ public:
     void SetValue(float value);
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
-    void SetLimits(float min, float max);
 
     void Describe(Fields& f) override;
     void OnPointerDown(PointerEvent& event) override;

@@ -49,18 +49,6 @@ void Text::SetText(std::string text) {
     }
 }
 
-void Text::SetBold(bool bold) {
-    if (ChangeLook(_bold, bold)) {
-        _shaped.reset();
-        Rearrange();
-    }
-}
-
-void Text::SetFormat(const TextFormat& format) {
-    if (ChangeLook(_format, format))
-        Rearrange();
-}
-
 void Text::OnEnable() {
     Graphic::OnEnable();
     MarkLayoutDirty(Owner());

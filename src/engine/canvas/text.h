@@ -26,8 +26,6 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string text);
     const TextFormat& Format() const { return _format; }
-    void SetFormat(const TextFormat& format);
-    void SetBold(bool bold);
 
     /// Without wrapping.
     float PreferredWidth() { return MeasureWidth().Preferred; }

@@ -36,12 +36,6 @@ Sequence Sequence::Join(const Tween& tween) const {
     return Insert(_state ? _state->LastChildStart : 0, tween);
 }
 
-Sequence Sequence::AppendInterval(float seconds) const {
-    const Sequence pause = Create();
-    pause._state->Duration = seconds > 0 ? seconds : 0;
-    return Append(pause);
-}
-
 Sequence Sequence::InsertCallback(float time, std::function<void()> callback) const {
     return Insert(time, Create().OnComplete(std::move(callback)));
 }

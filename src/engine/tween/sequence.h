@@ -22,7 +22,6 @@ public:
     Sequence Append(const Tween& tween) const;
     /// Together with what was added last.
     Sequence Join(const Tween& tween) const;
-    Sequence AppendInterval(float seconds) const;
     Sequence InsertCallback(float time, std::function<void()> callback) const;
     Sequence AppendCallback(std::function<void()> callback) const;
 };

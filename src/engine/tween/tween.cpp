@@ -25,7 +25,7 @@ private:
         // Those that a callback starts wait for the next frame.
         for (size_t i = 0, count = Tweens.size(); i < count; ++i)
             if (const auto tween = Tweens[i]; !tween->IsNested)
-                tween->Advance(tween->IsUnscaled ? Time::UnscaledDelta() : Time::Delta());
+                tween->Advance(Time::Delta());
         std::erase_if(Tweens, [](const auto& tween) { return tween->IsNested || tween->IsDead(); });
     }
 };
@@ -61,10 +61,6 @@ Tween Tween::SetLoops(int loops) const {
             throw InvalidOperation("Set a tween's loops before adding it to a sequence.");
         state.Loops = loops < 0 ? Endless : std::max(loops, 1);
     });
-}
-
-Tween Tween::SetUnscaled() const {
-    return Configure(_state, [](TweenState& state) { state.IsUnscaled = true; });
 }
 
 Tween Tween::SetTarget(const Object& target) const {

@@ -42,8 +42,6 @@ public:
     Tween SetEase(Ease ease) const;
     /// How often it plays in all. Every loop starts from the same values.
     Tween SetLoops(int loops) const;
-    /// Makes it ignore the time scale.
-    Tween SetUnscaled() const;
     /// Adds a target to die with, and to be found by `KillTweens`. A callback that captures an object which may go
     /// before the animated one needs this.
     Tween SetTarget(const Object& target) const;

@@ -22,7 +22,7 @@ public:
     float Duration = 0;
     Ease Easing = Ease::Linear;
     int Loops = 1;
-    bool IsUnscaled = false, IsPaused = true, IsListed = false, IsNested = false;
+    bool IsPaused = true, IsListed = false, IsNested = false;
     std::vector<Lifetime> Targets;
     Callbacks Updated, StepCompleted, Completed, Killed;
 
