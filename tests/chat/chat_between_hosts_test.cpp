@@ -1,5 +1,7 @@
 #include "host/messages.h"
 #include "sandbox/backend/credentials.h"
+#include "sandbox/backend/database.h"
+#include "support/backend_process.h"
 #include "support/demo_folder.h"
 #include "support/driven_host.h"
 #include "support/screenshot_path.h"
@@ -8,7 +10,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <map>
+#include <set>
+#include <sstream>
 
 namespace velmora {
 namespace {
@@ -17,16 +24,28 @@ using test::DrivenHost;
 using testing::HasSubstr;
 using testing::Not;
 
+/// How many lines of a log hold `text`.
+size_t CountLines(const std::string& log, const std::string& text) {
+    size_t count = 0;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
 /// Noor and Sam visit Mika's gallery of the demo, each in a host process of their own, on the real backend.
-class ChatBetweenHostsTest : public testing::Test {
+class HostsInMikasGallery : public testing::Test {
 protected:
-    std::unique_ptr<DrivenHost> Visit(const std::string& user, const std::string& size = "1280x720") {
+    /// `Backend` is a `TestBackend` or a `BackendProcess`.
+    template <class Backend>
+    std::unique_ptr<DrivenHost> Visit(const Backend& backend, const std::string& user,
+                                      const std::string& size = "1280x720") {
         auto host = std::make_unique<DrivenHost>(Folder.Path() / user,
-                                                 DrivenHost::Options{.Size = size, .ChatUrl = Backend.ChatUrl()});
+                                                 DrivenHost::Options{.Size = size, .ChatUrl = backend.ChatUrl()});
         host->StepUntil([&] { return host->HasSent("Initial"); }, "Initial from " + user);
-        host->Post(sandbox::TokenMessage(Backend.Token(user), user, Backend.Url()));
+        host->Post(sandbox::TokenMessage(backend.Token(user), user, backend.Url()));
         host->Post(sandbox::GalleryRequestMessage(
-            {.Mode = sandbox::VisitMode::Preview, .UserId = "mika", .ChatKey = Backend.ChatKey()}));
+            {.Mode = sandbox::VisitMode::Preview, .UserId = "mika", .ChatKey = backend.ChatKey()}));
         // Inspection lists what is active, also under the loading screen.
         host->StepUntil([&] { return host->HasSent("GalleryReady") && !host->IsShown("LoadingOverlay"); },
                         user + "'s visit");
@@ -70,6 +89,34 @@ protected:
             host.Inspect(), [&](const DrivenHost::Seen& seen) { return seen.Text.find(text) != std::string::npos; });
     }
 
+    /// The full list follows its newest row, of the template `row`, until that shows whole.
+    static void WaitUntilTheLastShowsWhole(DrivenHost& host, const std::string& row) {
+        host.StepUntil(
+            [&] {
+                const auto rows = host.FindAll(row);
+                const auto list = host.Find("MessageList");
+                return !rows.empty() && list && rows.back().Y + rows.back().Height <= list->Y + list->Height + 0.5f;
+            },
+            "the whole of the last " + row);
+    }
+
+    /// Where the first item of the room is on the screen; it moves as the room pans.
+    static float ItemX(DrivenHost& host) {
+        for (const auto& seen : host.Inspect())
+            if (!seen.Item.empty())
+                return seen.X;
+        return -1.0f;
+    }
+
+    TemporaryFolder Folder;
+};
+
+class ChatBetweenHostsTest : public HostsInMikasGallery {
+protected:
+    std::unique_ptr<DrivenHost> Visit(const std::string& user, const std::string& size = "1280x720") {
+        return HostsInMikasGallery::Visit(Backend, user, size);
+    }
+
     std::string MikasChannel() const {
         const auto galleries = nlohmann::json::parse(Backend.StoredOf("gallery", "mika"));
         return "livestream-" + galleries.at(0).at("id").get<std::string>();
@@ -83,7 +130,6 @@ protected:
         EXPECT_THAT(log, Not(HasSubstr(Backend.Token(user))));
     }
 
-    TemporaryFolder Folder;
     test::TestBackend Backend{test::DemoFolder()};
 };
 
@@ -141,14 +187,7 @@ TEST_F(ChatBetweenHostsTest, TwoVisitorsChatByTouchesAndTyping) {
     sam->Tap("PreviewBack");
     sam->StepUntil([&] { return sam->HasSent("ExitGallery"); }, "ExitGallery");
     noor->WaitUntilText("Sam left");
-    // The list follows its newest line until that shows whole.
-    noor->StepUntil(
-        [&] {
-            const auto lines = noor->FindAll("EventRow");
-            const auto list = noor->Find("MessageList");
-            return !lines.empty() && list && lines.back().Y + lines.back().Height <= list->Y + list->Height + 0.5f;
-        },
-        "the whole of the last line");
+    WaitUntilTheLastShowsWhole(*noor, "EventRow");
     noor->Screenshot(ScreenshotPath("hosts-chat-left"));
     sam->StepUntil([&] { return Backend.Count("POST chat/disconnect") == 1; }, "Sam's disconnection");
     EXPECT_EQ(sam->Quit(), 0);
@@ -202,16 +241,10 @@ TEST_F(ChatBetweenHostsTest, TheRoomGoesOnWhileTheServiceIsAwayAndNoMessageComes
 
     Backend.Stop();
     // The room still pans and the HUD still answers.
-    const auto itemAt = [&] {
-        for (const auto& seen : noor->Inspect())
-            if (!seen.Item.empty())
-                return seen.X;
-        return -1.0f;
-    };
-    const float before = itemAt();
+    const float before = ItemX(*noor);
     noor->Drag(900, 400, 300, 400, 20);
     noor->Step(30);
-    EXPECT_NE(itemAt(), before);
+    EXPECT_NE(ItemX(*noor), before);
     OpenFullChat(*noor);
     Say(*noor, "anyone?");
     noor->Step(30);
@@ -227,6 +260,99 @@ TEST_F(ChatBetweenHostsTest, TheRoomGoesOnWhileTheServiceIsAwayAndNoMessageComes
     EXPECT_LE(CountText(*sam, "while away"), 1u);
     noor->Screenshot(ScreenshotPath("hosts-chat-after-restart"));
     ExpectNoSecretIn(*noor, "noor");
+}
+
+/// The backend in a process of its own, which the system ends with SIGKILL while both players are talking.
+class ChatThroughABackendCrashTest : public HostsInMikasGallery {
+protected:
+    /// The texts of the channel's messages, as the backend stored them.
+    std::set<std::string> StoredMessages() const {
+        sandbox::Database database(Backend.DataFolder() / "backend.sqlite");
+        std::set<std::string> texts;
+        const std::string channel = "livestream-" + Backend.GalleryOf("mika");
+        for (const auto& row :
+             database.Run("SELECT text FROM chat_messages WHERE channel = ? AND deleted = 0", {channel}))
+            texts.insert(row.at(0));
+        return texts;
+    }
+
+    test::BackendProcess Backend{test::DemoFolder()};
+};
+
+TEST_F(ChatThroughABackendCrashTest, NoMessageIsLostOrDoubledAndTheRoomNeverWaits) {
+    auto noor = Visit(Backend, "noor");
+    auto sam = Visit(Backend, "sam");
+    OpenFullChat(*noor);
+    OpenFullChat(*sam);
+    std::vector<std::pair<DrivenHost*, std::string>> said;
+    const auto say = [&](DrivenHost& host, const std::string& text) {
+        Say(host, text);
+        said.emplace_back(&host, text);
+    };
+    say(*noor, "[noor 1]");
+    sam->WaitUntilText("[noor 1]");
+    noor->TakeLongestStep();
+    sam->TakeLongestStep();
+
+    // Both go on talking; then the backend hangs with the next two on their way, and dies.
+    for (int round = 2; round <= 3; ++round) {
+        say(*noor, fmt::format("[noor {}]", round));
+        say(*sam, fmt::format("[sam {}]", round));
+    }
+    Backend.Freeze();
+    say(*noor, "[noor 4]");
+    say(*sam, "[sam 4]");
+    noor->Step(30);
+    sam->Step(30);
+    Backend.Kill();
+    std::chrono::milliseconds longestStep = std::max(noor->TakeLongestStep(), sam->TakeLongestStep());
+
+    // While it is away the room pans, and both type on.
+    noor->Tap("ChatClose");
+    noor->StepUntil([&] { return !noor->IsShown("ChatClose"); }, "the full chat closed");
+    const float before = ItemX(*noor);
+    noor->Drag(900, 400, 300, 400, 20);
+    noor->Step(30);
+    EXPECT_NE(ItemX(*noor), before);
+    OpenFullChat(*noor);
+    for (int round = 5; round <= 6; ++round) {
+        say(*noor, fmt::format("[noor {}]", round));
+        say(*sam, fmt::format("[sam {}]", round));
+    }
+    noor->Step(30);
+    sam->Step(30);
+
+    Backend.Start();
+    say(*noor, "[noor back]");
+    say(*sam, "[sam back]");
+    // Each stream goes on after the last event that it delivered, in order, so once a host shows the other's newest
+    // message it has received everything stored before it.
+    sam->WaitUntilText("[noor back]");
+    noor->WaitUntilText("[sam back]");
+    for (DrivenHost* host : {noor.get(), sam.get()})
+        longestStep = std::max(longestStep, host->TakeLongestStep());
+
+    const std::set<std::string> stored = StoredMessages();
+    for (const char* text : {"[noor 1]", "[noor back]", "[sam back]"})
+        EXPECT_TRUE(stored.contains(text)) << text;
+    for (const std::string& text : stored)
+        EXPECT_TRUE(std::ranges::count(said, text, &std::pair<DrivenHost*, std::string>::second)) << text;
+    // What the service stored shows once on both phones, whether or not its sender heard back; what it did not store
+    // shows nowhere, and its failure is in its sender's log.
+    std::map<DrivenHost*, size_t> failed;
+    for (const auto& [sender, text] : said) {
+        const size_t shown = stored.contains(text) ? 1 : 0;
+        EXPECT_EQ(CountText(*noor, text), shown) << text << " as Noor sees it";
+        EXPECT_EQ(CountText(*sam, text), shown) << text << " as Sam sees it";
+        failed[sender] += 1 - shown;
+    }
+    for (DrivenHost* host : {noor.get(), sam.get()})
+        EXPECT_GE(CountLines(host->Log(), "HttpError: "), failed[host]);
+    WaitUntilTheLastShowsWhole(*noor, "MessageRow");
+    noor->Screenshot(ScreenshotPath("hosts-chat-after-crash"));
+
+    // No frame waited for the network: a request's timeout is 20 s, and two frames here take well under one.
+    EXPECT_LT(longestStep, std::chrono::seconds(5));
 }
 
 } // namespace

@@ -99,11 +99,16 @@ DrivenHost::Json DrivenHost::Send(const Json& command) {
     if (!_input)
         throw std::runtime_error("the host has quit");
     const std::string line = command.dump() + '\n';
+    const auto sent = std::chrono::steady_clock::now();
     std::fwrite(line.data(), 1, line.size(), _input);
     std::fflush(_input);
     std::string answer;
     for (int c; (c = std::fgetc(_output)) != EOF && c != '\n';)
         answer.push_back(char(c));
+    if (command.value("do", "") == "step")
+        _longestStep =
+            std::max(_longestStep,
+                     std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - sent));
     Json reply = Json::parse(answer, nullptr, false);
     if (reply.is_discarded() || !reply.value("ok", false)) {
         ADD_FAILURE() << command.dump() << " was answered with \"" << answer << "\"; the log ends:\n"

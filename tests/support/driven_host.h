@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::test {
@@ -80,6 +81,10 @@ public:
         return StepUntil([&] { return ShowsText(text); }, '"' + text + "\" shown");
     }
 
+    /// The longest real time that one "step" command took since the last call. A frame that waits for the network
+    /// shows here; the steps of this class run one or two frames at a time, except `Step(n)` and `Hold`.
+    std::chrono::milliseconds TakeLongestStep() { return std::exchange(_longestStep, {}); }
+
     /// The texts that the module sent to the host so far, and which of them have this "event".
     const std::vector<std::string>& Messages() const { return _messages; }
     bool HasSent(const std::string& event) const;
@@ -98,6 +103,7 @@ private:
     std::FILE* _output = nullptr;
     int _status = -1;
     std::vector<std::string> _messages;
+    std::chrono::milliseconds _longestStep{};
 };
 
 } // namespace velmora::test

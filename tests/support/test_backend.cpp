@@ -4,15 +4,13 @@
 #include "sandbox/backend/credentials.h"
 #include "sandbox/backend/files.h"
 #include "sandbox/backend/server.h"
+#include "support/port_reservation.h"
 #include "support/temporary_folder.h"
 
 #include <fmt/format.h>
 
 #include <condition_variable>
 #include <mutex>
-
-#include <netinet/in.h>
-#include <unistd.h>
 
 namespace velmora::test {
 namespace {
@@ -25,22 +23,6 @@ bool Matches(std::string_view pattern, const Request& request) {
         return pattern.substr(0, space) == request.Method && Matches(pattern.substr(space + 1), request);
     return pattern == request.Method || request.Target.find(pattern) != std::string::npos;
 }
-
-/// Keeps a port bound without listening: connections are refused, and no other test is given it as a free one.
-class PortReservation {
-public:
-    explicit PortReservation(int port) : _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        const int on = 1;
-        setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
-        std::ignore = bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    }
-    PortReservation(const PortReservation&) = delete;
-    ~PortReservation() { close(_socket); }
-
-private:
-    int _socket;
-};
 
 } // namespace
 

@@ -263,6 +263,23 @@ TEST_F(HttpChatClientTest, ARestartedServiceLosesAndDoublesNoMessage) {
     }
 }
 
+TEST_F(HttpChatClientTest, AStoredMessageWhoseReplyWasLostArrivesOnceForEach) {
+    Visitor& ann = Join("ann");
+    Visitor& bob = Join("bob");
+    // The service stores it, and the connection ends in the middle of the reply: the sender hears of a failure.
+    Backend.On("/messages").Once().Cut();
+    EXPECT_THROW(Await(bob.Channel->SendNewMessageAsync("cut short")), HttpError);
+    // It comes back through the stream, to the sender too.
+    StepUntil([&] { return !ann.Received.empty() && !bob.Received.empty(); });
+    Settle(ann, bob, "after");
+    StepUntil([&] { return bob.Received.size() == 2; });
+
+    const Texts both = {"cut short", "after"};
+    EXPECT_EQ(ann.Received, both);
+    EXPECT_EQ(bob.Received, both);
+    EXPECT_EQ(TextsOf(bob.Channel->Messages()), both);
+}
+
 TEST_F(HttpChatClientTest, MutesAreKeptByTheServiceAndFlagsReachIt) {
     Visitor& ann = Join("ann");
     Join("bob");
