@@ -6,6 +6,7 @@
 #include "bridge/gallery_scene_state_controller.h"
 #include "core/game/game_controller.h"
 #include "core/settings/settings_service.h"
+#include "engine/base/errors.h"
 #include "engine/log/log.h"
 #include "model/wire/gallery_instance_dto.h"
 #include "pictures/sprite_cache.h"
@@ -134,13 +135,17 @@ Reply<UserSneakerDto> DtoRepository::GetMySneakerById(std::string id, Token toke
             const int visit = _visit;
             const auto sneaker = co_await _restService.GetAsync<UserSneakerDto>(
                 EndpointFor(_apiConfig.MySneakerByIdEndpoint, id), {}, token);
-            RequireVisit(visit);
+            // Nobody wants the sneaker of a visit that has ended, and it must not stand in the next one's cache.
+            if (visit != _visit)
+                co_return nullptr;
             if (sneaker)
                 _cached.SneakersById[sneaker->Id] = sneaker;
             if (!sneaker || sneaker->Id != id)
                 throw engine::JsonError("the reply is not that sneaker");
         }
         co_return _cached.SneakersById.at(id);
+    } catch (const engine::OperationCanceled&) {
+        // The card that asked has closed.
     } catch (const std::exception& error) {
         engine::LogError("The sneaker {} could not be read: {}", id, error.what());
     }
@@ -151,6 +156,8 @@ Reply<UserSneakerDto> DtoRepository::GetUserSneakerById(std::string userId, std:
     try {
         co_return co_await _restService.GetAsync<UserSneakerDto>(
             EndpointFor(_apiConfig.UserSneakerByIdEndpoint, userId, id), {}, token);
+    } catch (const engine::OperationCanceled&) {
+        // The card that asked has closed.
     } catch (const std::exception& error) {
         engine::LogError("The sneaker {} of {} could not be read: {}", id, userId, error.what());
     }

@@ -48,6 +48,8 @@ public:
     virtual Reply<AvatarItemCategoriesDto> GetAvatarMeItemCategories(Token token) = 0;
     virtual Reply<AvatarItemCategoriesDto> GetAvatarItemCategories(Token token) = 0;
     virtual Reply<AvatarItemTemplatesDto> GetAvatarItemTemplates(Token token) = 0;
+    /// Unlike the others, the two reads of one sneaker answer null without a word when they are cancelled; the
+    /// player's own also when the reply outlives its visit.
     virtual Reply<UserSneakerDto> GetMySneakerById(std::string id, Token token) = 0;
     /// Never cached.
     virtual Reply<UserSneakerDto> GetUserSneakerById(std::string userId, std::string id, Token token) = 0;

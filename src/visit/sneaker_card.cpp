@@ -29,6 +29,11 @@ engine::Task<> SneakerCard::Close() {
     return _window.ClosePopUpAsync(_token);
 }
 
+void SneakerCard::Forget() {
+    _item = nullptr;
+    CancelFetch();
+}
+
 void SneakerCard::Reopen() {
     if (_item)
         Open(_itemId);
@@ -38,7 +43,9 @@ engine::Task<> SneakerCard::ShowItem() {
     const unsigned showing = ++_showing;
     _window.Opened.RemoveAll(this);
     _window.ShowItemLoader(_settings.CommonAnimation().FadedSpiner.SpinerLoopDuration);
-    const std::shared_ptr<IBackpackItem> item = co_await _fetch(_itemId, _token);
+    CancelFetch();
+    _fetching = engine::CancellationSource::Linked({_token});
+    const std::shared_ptr<IBackpackItem> item = co_await _fetch(_itemId, _fetching.Token());
     if (showing != _showing || _token.IsCanceled())
         co_return;
 
@@ -63,6 +70,11 @@ void SneakerCard::OnGalleryItemClosing() {
     ++_showing;
     _window.Opened.RemoveAll(this);
     _window.TryAgainEvent.RemoveAll(this);
+    CancelFetch();
+}
+
+void SneakerCard::CancelFetch() {
+    std::exchange(_fetching, {}).Cancel();
 }
 
 } // namespace velmora

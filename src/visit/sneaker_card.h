@@ -17,7 +17,8 @@ class ISettingsService;
 class IUILayoutActor;
 
 /// Drives the item card for one state: opens it for a tapped sneaker, fetches the sneaker, and offers another try when
-/// that fails. An answer that comes after the card has closed, or has been opened for another sneaker, is dropped.
+/// that fails. Closing the card, opening it for another sneaker or forgetting the sneaker cancels the fetch; an answer
+/// that comes all the same is dropped.
 class SneakerCard final : public virtual engine::Object {
 public:
     /// Answers null when the sneaker cannot be had.
@@ -34,12 +35,14 @@ public:
     engine::Task<> Close();
     /// Brings back the card that `Close` took away, if it showed a sneaker.
     void Reopen();
-    void Forget() { _item = nullptr; }
+    /// Also when the visit ends: nothing of it may come back.
+    void Forget();
 
 private:
     engine::Task<> ShowItem();
     engine::Task<> OnTryAgainGetItem();
     void OnGalleryItemClosing();
+    void CancelFetch();
 
     IGalleryItemInfoWindowController& _window;
     IFlutterEventsService& _analytics;
@@ -52,6 +55,7 @@ private:
     std::shared_ptr<IBackpackItem> _item;
     /// Names the one fetch whose answer is still wanted.
     unsigned _showing = 0;
+    engine::CancellationSource _fetching;
 };
 
 } // namespace velmora

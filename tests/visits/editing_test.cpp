@@ -99,6 +99,31 @@ TEST_F(EditVisitTest, ARequestTakesEveryPanelOfTheEditorAway) {
     EXPECT_EQ(Backend().Count("images/upload"), 0);
 }
 
+TEST_F(EditVisitTest, ACardWhoseVisitEndsWhileItsSneakerIsReadEndsQuietly) {
+    Edit();
+    auto& slow = Backend().On(std::string("sneakers/") + kSneaker).Stall();
+    Tap(FindItem(kSneaker));
+    StepUntil([&] { return slow.Hits() == 1; }, "the read of the sneaker");
+    // The first tap beside the card closes it, the second leaves.
+    Tap("EditorBack");
+    WaitUntilHidden("ItemCardClose");
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+
+    const auto transfers = Stats().transfers;
+    slow.Release();
+    StepUntil([&] { return Stats().transfers < transfers; }, "the held read to end");
+    Settle();
+    EXPECT_TRUE(Log.Errors().empty()) << Log.Errors().front();
+    EXPECT_FALSE(IsShown("ItemCardClose"));
+
+    // Nothing of the late reply stands in for the next visit's read.
+    Edit();
+    Tap(FindItem(kSneaker));
+    FindText("Chalk");
+}
+
 TEST_F(EditVisitTest, ALateAnswerAboutUnseenItemsDoesNotBringTheHudBack) {
     const auto answerWhile = [&](const std::function<void()>& change) {
         auto& slow = Backend().On("GET unseen_avatar_items").Stall();

@@ -69,8 +69,10 @@ TEST_F(PreviewTest, TheCardTriesAgainAndShowsOnlyTheSneakerTappedLast) {
     Backend().On(std::string("sneakers/") + kSneaker).Once().Answer(500);
     Tap(FindItem("mika-trail-dune-1"));
     StepUntil([&] { return slow.Hits() == 1; });
+    const auto transfers = Stats().transfers;
     Tap("ItemCardClose");
     WaitUntilHidden("ItemCardClose");
+    StepUntil([&] { return Stats().transfers < transfers; }, "the closed card's read to be dropped");
 
     TakeStory();
     Tap(FindItem(kSneaker));
@@ -78,9 +80,7 @@ TEST_F(PreviewTest, TheCardTriesAgainAndShowsOnlyTheSneakerTappedLast) {
     Settle();
     Tap(FindText("Try again"));
     FindText("Chalk");
-    const auto transfers = Stats().transfers;
     slow.Release();
-    StepUntil([&] { return Stats().transfers < transfers; });
     Settle();
 
     EXPECT_FALSE(ShowsText("Dune"));
