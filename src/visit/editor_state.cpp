@@ -164,6 +164,9 @@ engine::Task<> GalleryEditorState::OnSharing() {
     _analytics.CustomizeGalleryShareSmBtnClicked();
     _isOverlayShared = true;
     co_await ShowLoadingOverlay(DisposeToken());
+    // A visit that ended while the overlay faded in is not shared, and the state that ended it owns the overlay.
+    if (HasVisitEnded())
+        co_return;
     _sharingNeeded = true;
     _sharingController.Opened.AddUnique(this, &GalleryEditorState::OnSharingControllerOpened);
     _sharingController.OpenPopUpAsync(None::Value, LayoutActor().ForegroundLayer(), DisposeToken()).Forget();
@@ -173,6 +176,10 @@ engine::Task<> GalleryEditorState::OnSharingControllerOpened() {
     if (!std::exchange(_sharingNeeded, false))
         co_return;
     _sharingController.Opened.Remove(this, &GalleryEditorState::OnSharingControllerOpened);
+    if (HasVisitEnded()) {
+        co_await _sharingController.ClosePopUpAsync(DisposeToken());
+        co_return;
+    }
     // A visit whose owner could not be fetched is shared without a name.
     const std::shared_ptr<PlayerDto> owner = _repository.Player();
     try {

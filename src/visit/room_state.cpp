@@ -3,6 +3,13 @@
 #include "visit/state_interfaces.h"
 
 namespace velmora {
+namespace {
+
+bool EndsTheVisit(const IState* state) {
+    return dynamic_cast<const IGalleryEntryPointState*>(state) || dynamic_cast<const IGalleryLoadingState*>(state);
+}
+
+} // namespace
 
 RoomState::RoomState(StateServices& services, IDisposableOwner& owner) : VisitState(services, owner) {
     StatesController().StateChanged.Add(this, &RoomState::OnStateChanged);
@@ -10,6 +17,11 @@ RoomState::RoomState(StateServices& services, IDisposableOwner& owner) : VisitSt
 
 bool RoomState::CanShowPanels() const {
     return IsActive() && !ScreenService().IsPortraitOrientation();
+}
+
+bool RoomState::HasVisitEnded() const {
+    const engine::Ref<IRunnableState> current = StatesController().CurrentState();
+    return current && EndsTheVisit(current.Get());
 }
 
 void RoomState::OnStartItemEditing(bool hasTrash) {
@@ -36,7 +48,7 @@ void RoomState::OnScreenOrientationChanged(engine::ScreenOrientation) {
 }
 
 void RoomState::OnStateChanged(IState& state) {
-    if (dynamic_cast<IGalleryEntryPointState*>(&state) || dynamic_cast<IGalleryLoadingState*>(&state))
+    if (EndsTheVisit(&state))
         OnVisitEnded();
 }
 

@@ -18,6 +18,8 @@ protected:
 
     /// Whether a routine that has waited may still open something.
     bool CanShowPanels() const;
+    /// The machine has turned to a state that ends or replaces the visit, though this one may still be leaving.
+    bool HasVisitEnded() const;
     /// Hands over to the state for an object in hand.
     void OnStartItemEditing(bool hasTrash);
     void OnEndItemEditing();

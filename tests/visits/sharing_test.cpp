@@ -153,6 +153,27 @@ TEST_F(SharingVisitTest, AnAnswerThatComesAfterTheVisitLeavesTheNextLoadCovered)
     WaitUntilShown("PreviewBack");
 }
 
+TEST_F(SharingVisitTest, AVisitThatEndsWhileTheShareFadesInSharesNothing) {
+    // The overlay fades in for 15 frames: the request comes at its start, and as it ends.
+    for (const int frames : {1, 13}) {
+        Edit();
+        TakeStory();
+        Tap("EditorShare");
+        Step(frames);
+        ASSERT_TRUE(IsShown("LoadingOverlay")) << frames;
+        Preview("noor");
+        Settle();
+        EXPECT_FALSE(IsShown("LoadingOverlay")) << frames;
+        const Texts story = TakeStory();
+        EXPECT_EQ(std::ranges::count(story, "Share"), 0)
+            << frames << ": the share went on for the visit that had gone.";
+    }
+
+    // Nothing of it is left open: the next edit shares.
+    Edit();
+    EXPECT_EQ(Share().Size(), engine::Vector2Int(kWidth, kHeight + kFooter));
+}
+
 TEST_F(SharingVisitTest, TheOwnersNameShowsAsWrittenOrNotAtAll) {
     Edit();
     const int plain = HeaderWidth(Share());
