@@ -126,10 +126,10 @@ const std::array kJunk{
     R"({"event":"NoSuchEvent","data":{"a":[1,2,3]}})",
 };
 
-/// Log errors that the monkey's own doing explains, besides those of the frames after it posts junk and those while the
-/// player's token is one that the backend refuses: a gallery that is not there, and the refusals of requests made with
-/// the refused token that come back after a fresh one. Anything else is a finding. A failed fetch cannot hide a broken
-/// one: the visits that the probes open must come up.
+/// Log errors that the monkey's own doing explains, besides those of the frames after it posts junk and those of the
+/// requests made while the player's token is one that the backend refuses, whose refusals can come back well after a
+/// fresh token: a gallery that is not there, and the refusals themselves. Anything else is a finding. A failed fetch
+/// cannot hide a broken one: the visits that the probes open must come up.
 const std::array kExpectedErrors{
     "Galleries dto getting error.",
     "HTTP 401",
@@ -155,6 +155,9 @@ protected:
     static constexpr int kProbeEvery = 500;
     /// Game time within which the player must get out, or a visit must come up.
     static constexpr int kPatienceFrames = 30 * 60;
+    /// Events within which a request answers once nothing holds it: a request made with a refused token can fail that
+    /// long after the slowness that held it has gone.
+    static constexpr int kAnswerEvents = 100;
 
     struct Finger {
         bool IsDown = false;
@@ -386,10 +389,13 @@ protected:
             return RequestVisit(Chance(0.5) ? VisitMode::Edit : VisitMode::Preview);
         } else if (roll < 0.6) {
             // A fresh token of the same player, or one that has run out; the app signs nobody else in mid-visit.
-            _isTokenRefused = Chance(0.1);
-            message =
-                sandbox::TokenMessage(_isTokenRefused ? "expired" : Backend().Token(_user), _user, Backend().Url());
-            what = _isTokenRefused ? "a token the backend refuses" : "the token again";
+            const bool isRefused = Chance(0.1);
+            if (isRefused)
+                _isTokenRefused = true;
+            else
+                TrustTokenAgain();
+            message = sandbox::TokenMessage(isRefused ? "expired" : Backend().Token(_user), _user, Backend().Url());
+            what = isRefused ? "a token the backend refuses" : "the token again";
         } else if (roll < 0.8) {
             message = Chance(0.5) ? sandbox::VelmorasMessage(Uniform(0, 5000))
                                   : sandbox::GoldVelmorasMessage(Uniform(0, 5000));
@@ -478,13 +484,26 @@ protected:
         while (!Log.Errors().empty()) {
             const std::string error = Log.Errors().front();
             Log.TakeErrors(error);
-            if (!_isJunkPosted && !_isTokenRefused && std::ranges::none_of(kExpectedErrors, [&](const char* expected) {
-                    return error.find(expected) != error.npos;
-                }))
+            if (!_isJunkPosted && !IsRefusalExcused() &&
+                std::ranges::none_of(kExpectedErrors,
+                                     [&](const char* expected) { return error.find(expected) != error.npos; }))
                 ADD_FAILURE() << "An unexpected error in the log: " << error << '\n' << Where();
         }
         _isJunkPosted = false;
     }
+
+    /// A good token follows a refused one. The requests made meanwhile fail when they are answered: at the latest some
+    /// events after the slowness that may hold them has gone.
+    void TrustTokenAgain() {
+        if (!std::exchange(_isTokenRefused, false))
+            return;
+        int64_t released = _index;
+        for (const Slowness& slowness : _slow)
+            released = std::max(released, slowness.Until);
+        _refusalsAnsweredBy = std::max(_refusalsAnsweredBy, released + kAnswerEvents);
+    }
+
+    bool IsRefusalExcused() const { return _isTokenRefused || _index <= _refusalsAnsweredBy; }
 
     // A preview must not write to a gallery. Writes are counted between the host's requests; those after an edit
     // request may belong to its save, which can still be running when the next request comes, so a preview counts
@@ -532,7 +551,7 @@ protected:
         Backend().Heal();
         _slow.clear();
         AnswerShares();
-        _isTokenRefused = false;
+        TrustTokenAgain();
         Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
 
         GetOut();
@@ -729,6 +748,8 @@ protected:
     const std::string _user = "mika";
     std::array<Finger, 3> _fingers{};
     bool _isPaused = false, _isJunkPosted = false, _isTokenRefused = false;
+    /// Until this event, errors may still come of a token that was refused.
+    int64_t _refusalsAnsweredBy = -1;
     std::vector<Slowness> _slow;
     int _pendingShares = 0;
     size_t _seenMessages = 0, _lastRequest = 0;
