@@ -122,8 +122,11 @@ TEST_F(Catalogue, AReplyAfterTheExitDoesNotReachTheNextVisit) {
     const auto sneaker = Repository.GetMySneakerById("ann-sneaker-1", {});
     ExitGallery();
     EXPECT_EQ(Await(page), nullptr);
+    EXPECT_EQ(Log.TakeErrors(), 1);
+    // The card that wanted the sneaker has gone with its visit: nothing to tell.
     EXPECT_EQ(Await(sneaker), nullptr);
-    EXPECT_EQ(Log.TakeErrors(), 2);
+    EXPECT_EQ(Log.TakeErrors(), 0);
+    EXPECT_NE(Await(Repository.GetMySneakerById("ann-sneaker-1", {})), nullptr);
 }
 
 TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakers) {
