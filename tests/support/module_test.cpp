@@ -144,6 +144,17 @@ void ModuleTest::OpenGallery(const test::TestBackend& backend, const std::string
     Settle();
 }
 
+void ModuleTest::EditOwnGallery(const test::TestBackend& backend, const std::string& player) {
+    OpenGallery(backend, player, {.Mode = VisitMode::Edit});
+    if (IsShown("IntroductionClose")) {
+        Tap("IntroductionClose");
+        Tap("GuidesClose");
+        WaitUntilHidden("GuidesClose");
+    }
+    WaitUntilShown("EditorBack");
+    Settle();
+}
+
 bool ModuleTest::IsOnScreen(const SeenObject& object) {
     const sandbox::Screen& screen = Phone().CurrentScreen();
     const Point middle = object.Center();
@@ -296,12 +307,13 @@ std::string ModuleTest::DescribeSituation() {
     std::string text = "On the screen:";
     for (const std::string& name : names)
         text += ' ' + name;
-    text += "\nSent to the host:";
-    for (const std::string& event : Events())
+    text += "\nSent to the host last:";
+    const std::vector<std::string> events = Events();
+    for (const std::string& event : std::span(events).last(std::min<size_t>(events.size(), 10)))
         text += ' ' + event;
     text += "\nLogged last:";
     const auto& lines = Log.Lines();
-    for (const std::string& line : std::span(lines).last(std::min<size_t>(lines.size(), 8)))
+    for (const std::string& line : std::span(lines).last(std::min<size_t>(lines.size(), 12)))
         text += "\n  " + line.substr(0, 300);
     return text;
 }

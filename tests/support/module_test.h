@@ -89,6 +89,8 @@ protected:
                         sandbox::GalleryRequest request = {});
     /// The same, then waits for "GalleryReady" and settles.
     void OpenGallery(const test::TestBackend& backend, const std::string& user, sandbox::GalleryRequest request = {});
+    /// Opens the player's own gallery to edit, and clicks the first visit's help away.
+    void EditOwnGallery(const test::TestBackend& backend, const std::string& player);
 
     // What is there: the active objects that are drawn or take touches.
     std::vector<SeenObject> Objects() { return Phone().Gallery().Inspect(); }
@@ -129,6 +131,8 @@ protected:
     Rgba PixelAt(const Place& place);
     /// Writes `name`.png into the folder screenshots/ of the build.
     void Screenshot(const std::string& name);
+    /// What is on the screen, what was sent to the host and logged last: for a failure's message.
+    std::string DescribeSituation();
 
     CapturedLog Log;
     TemporaryFolder DataFolder;
@@ -139,7 +143,6 @@ private:
     Point Locate(const Place& place);
     bool IsOnScreen(const SeenObject& object);
     SeenObject FindFirst(const std::function<bool(const SeenObject&)>& matches, const std::string& what);
-    std::string DescribeSituation();
 
     std::vector<std::string> _messages;
     std::vector<bool> _isAnswered;

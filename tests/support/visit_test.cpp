@@ -44,14 +44,7 @@ void VisitTest::Preview(const std::string& owner) {
 }
 
 void VisitTest::Edit(const std::string& player) {
-    OpenGallery(Backend(), player, {.Mode = VisitMode::Edit});
-    if (IsShown("IntroductionClose")) {
-        Tap("IntroductionClose");
-        Tap("GuidesClose");
-        WaitUntilHidden("GuidesClose");
-    }
-    WaitUntilShown("EditorBack");
-    Settle();
+    EditOwnGallery(Backend(), player);
 }
 
 void VisitTest::ChooseToSave() {

@@ -22,16 +22,7 @@ protected:
         return *_backend;
     }
 
-    void Edit() {
-        OpenGallery(Backend(), "sam", {.Mode = VisitMode::Edit});
-        if (IsShown("IntroductionClose")) {
-            Tap("IntroductionClose");
-            Tap("GuidesClose");
-            WaitUntilHidden("GuidesClose");
-        }
-        WaitUntilShown("EditorBack");
-        Settle();
-    }
+    void Edit() { EditOwnGallery(Backend(), "sam"); }
 
     void OpenBackpack() {
         Tap("EditorInventory");

@@ -699,29 +699,10 @@ protected:
             [&] {
                 if (++frames > kPatienceFrames)
                     throw std::runtime_error("A dead end: waited " + std::to_string(kPatienceFrames / 60) +
-                                             " s of game time in vain for " + what + ".\n" + Situation());
+                                             " s of game time in vain for " + what + ".\n" + DescribeSituation());
                 return done();
             },
             what);
-    }
-
-    std::string Situation() {
-        std::set<std::string> names;
-        for (const SeenObject& object : Objects())
-            if (IsOnScreen(object))
-                names.insert(object.Name);
-        std::string text = "On the screen:";
-        for (const std::string& name : names)
-            text += ' ' + name;
-        text += "\nSent to the host last:";
-        const std::vector<std::string> events = Events();
-        for (const std::string& event : std::span(events).last(std::min<size_t>(events.size(), 10)))
-            text += ' ' + event;
-        text += "\nLogged last:";
-        const std::vector<std::string>& lines = Log.Lines();
-        for (const std::string& line : std::span(lines).last(std::min<size_t>(lines.size(), 12)))
-            text += "\n  " + line.substr(0, 300);
-        return text;
     }
 
     void ExpectNoItemTwice() {
