@@ -1,5 +1,6 @@
 #include "chat/chat_view.h"
 #include "chat/fake_chat.h"
+#include "chat/keyboard_shifter.h"
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
 #include "support/visit_test.h"
@@ -81,11 +82,15 @@ TEST_F(ChatTest, TheKeyboardLiftsTheFullChatOnceAndSendingLowersIt) {
     Visit();
     OpenFullChat();
     const float rest = Find("ChatSend").Rect.y;
+    const auto panelBottom = [&] {
+        const velmora_rect panel = Find("ChatPanel/Surface").Rect;
+        return panel.y + panel.height;
+    };
     Tap("ChatInput");
     StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
+    // The panel sits on the 400 pixels assumed for the keyboard, whatever the canvas's scale.
+    EXPECT_NEAR(panelBottom(), kLandscape.Height - KeyboardShifter::DefaultAndroidKeyboardHeight, 1);
     const float lifted = Find("ChatSend").Rect.y;
-    // The 400 pixels assumed for the keyboard, whatever the canvas's scale.
-    EXPECT_NEAR(std::abs(lifted - rest), 400, 1);
 
     // Selecting again while the keyboard shows does not lift the panel further.
     Tap("ChatInput");
@@ -97,27 +102,16 @@ TEST_F(ChatTest, TheKeyboardLiftsTheFullChatOnceAndSendingLowersIt) {
     Settle();
     EXPECT_EQ(Chat.Current().MessagesList.back()->Text, "up");
     EXPECT_EQ(Find("ChatSend").Rect.y, rest);
-}
+    EXPECT_TRUE(ShowsText("0 / 255"));
 
-TEST_F(ChatTest, TheCloseStaysWithinReachWhileTheKeyboardIsUp) {
-    StartChat();
-    Visit();
-    OpenFullChat();
-    const SeenObject close = Find("ChatClose");
-    const float rest = Find("ChatSend").Rect.y;
+    // A new gallery closes the chat under the keyboard, and the full chat opens at rest after it.
     Tap("ChatInput");
     StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
-    ASSERT_TRUE(IsKeyboardShown());
-    EXPECT_TRUE(IsShown("ChatClose"));
-    EXPECT_EQ(Find("ChatClose").Rect.y, close.Rect.y);
-    Screenshot("chat-keyboard");
-
-    // The one tap puts the keyboard away and leaves the full chat, and the HUD comes back.
-    Tap("ChatClose");
-    WaitUntilShown("PreviewBack");
-    EXPECT_FALSE(IsKeyboardShown());
-    EXPECT_FALSE(IsShown("ChatInput"));
-    EXPECT_TRUE(IsShown("ChatOpen"));
+    Preview("noor");
+    WaitUntilShown("ChatOpen");
+    OpenFullChat();
+    Settle();
+    EXPECT_EQ(Find("ChatSend").Rect.y, rest);
 }
 
 TEST_F(ChatTest, AHeldRowOpensItsReactionsAndEventLinesOpenNothing) {
@@ -299,36 +293,118 @@ TEST_F(ChatTest, WithChatDisabledNoChannelIsRequested) {
     EXPECT_FALSE(IsShown("ChatOpen"));
 }
 
-TEST_F(ChatTest, EveryViewFitsOnThreeScreens) {
-    for (const auto& [screen, name] :
-         {std::pair{kLandscape, "landscape"}, std::pair{kNotched, "notched"}, std::pair{kPortrait, "portrait"}}) {
-        StartChat(screen);
-        if (screen.Width < screen.Height) {
-            OpenGallery(Backend(), "mika", {.UserId = "noor"});
-            Screenshot(std::string("chat-") + name);
-            Stop();
-            continue;
-        }
-        Visit();
-        Chat.Current().Say("noor", "Welcome to my gallery! The blue pair on the left is from a 1994 run.");
-        Chat.Current().Join("sam");
-        Screenshot(std::string("chat-ghost-") + name);
-        OpenFullChat();
-        // The picture is of the screen at rest, once the HUD has slid away.
-        Settle();
+/// A screen that the chat's looks are seen on, and whether the list has room for a message with the keyboard up.
+struct ChatScreen {
+    const char* Name;
+    sandbox::Screen Screen;
+    bool HasRoomForAMessage = true;
+
+    friend void PrintTo(const ChatScreen& screen, std::ostream* out) { *out << screen.Name; }
+};
+
+/// Each screen with a service of its own, since a channel keeps what was said in it.
+class ChatLooksTest : public ChatTest, public testing::WithParamInterface<ChatScreen> {
+protected:
+    /// The same phone held sideways, as the gallery wants it.
+    static sandbox::Screen Sideways(const sandbox::Screen& upright) {
+        const velmora_rect& safe = upright.SafeArea;
+        return {upright.Height, upright.Width, {safe.y, safe.x, safe.height, safe.width}};
+    }
+
+    /// Whether the rect lies wholly in the screen's safe area, or the whole screen where it has none.
+    static bool IsInSafeArea(const velmora_rect& rect, const sandbox::Screen& screen) {
+        const velmora_rect safe =
+            screen.SafeArea.width > 0 ? screen.SafeArea : velmora_rect{0, 0, float(screen.Width), float(screen.Height)};
+        return rect.x >= safe.x && rect.y >= safe.y && rect.x + rect.width <= safe.x + safe.width &&
+               rect.y + rect.height <= safe.y + safe.height;
+    }
+
+    /// The row of the message list that shows this text.
+    SeenObject RowOf(const std::string& text) {
+        const Point middle = FindText(text).Center();
+        for (const SeenObject& row : FindAll("MessageRow"))
+            if (middle.X >= row.Rect.x && middle.X < row.Rect.x + row.Rect.width && middle.Y >= row.Rect.y &&
+                middle.Y < row.Rect.y + row.Rect.height)
+                return row;
+        throw std::runtime_error("no row shows " + text);
+    }
+};
+
+TEST_P(ChatLooksTest, EveryViewFitsAndTheKeyboardLeavesTheCloseTheInputAndAMessage) {
+    const auto& [name, screen, hasRoomForAMessage] = GetParam();
+    const std::string suffix = std::string("-") + name;
+    // Upright, the gallery asks for the phone to be turned: the chat is opened sideways and the phone turned after.
+    const bool upright = screen.Width < screen.Height;
+    StartChat(upright ? Sideways(screen) : screen);
+    Visit();
+    Chat.Current().Say("noor", "Welcome to my gallery! The blue pair on the left is from a 1994 run.");
+    Chat.Current().Join("sam");
+    Chat.Current().Say("sam", "Love the shelf");
+    if (!upright)
+        Screenshot("chat-ghost" + suffix);
+    OpenFullChat();
+    // The pictures are of the screen at rest, once the HUD has slid away.
+    Settle();
+    EXPECT_EQ(FindAll("MessageRow").size(), 2u);
+    EXPECT_EQ(Find("ParticipantsCount").Text, "3");
+    if (!upright) {
         for (const char* button : {"PreviewBack", "PreviewChat"}) {
             const velmora_rect rect = Find(button).Rect;
-            EXPECT_TRUE(rect.x + rect.width <= 0 || rect.x >= screen.Width || rect.y + rect.height <= 0)
-                << button << " on " << name;
+            EXPECT_TRUE(rect.x + rect.width <= 0 || rect.x >= screen.Width || rect.y + rect.height <= 0) << button;
         }
-        Screenshot(std::string("chat-full-") + name);
+        Screenshot("chat-full" + suffix);
         Tap("ChatParticipants");
         WaitUntilShown("ParticipantsClose");
-        Screenshot(std::string("chat-participants-") + name);
+        Screenshot("chat-participants" + suffix);
         Tap("ParticipantsClose");
-        Stop();
+        Step(2);
     }
+
+    const float rest = Find("ChatSend").Rect.y;
+    Tap("ChatInput");
+    StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
+    if (upright)
+        Resize(screen);
+    Settle();
+    ASSERT_TRUE(IsKeyboardShown());
+    const float keyboardTop = float(screen.Height - KeyboardShifter::DefaultAndroidKeyboardHeight);
+    for (const char* control : {"ChatClose", "ChatInput", "ChatSend"}) {
+        const velmora_rect rect = Find(control).Rect;
+        EXPECT_TRUE(IsInSafeArea(rect, screen)) << control;
+        if (std::string_view(control) != "ChatClose")
+            EXPECT_LE(rect.y + rect.height, keyboardTop + 0.5f) << control;
+    }
+    // The list shows the newest message whole, or nothing at all where there is no room.
+    const velmora_rect list = Find("MessageList").Rect;
+    if (hasRoomForAMessage) {
+        const velmora_rect newest = RowOf("Love the shelf").Rect;
+        EXPECT_GE(newest.y, list.y - 0.5f);
+        EXPECT_LE(newest.y + newest.height, list.y + list.height + 0.5f);
+    } else {
+        EXPECT_LT(list.height, 1);
+    }
+    Screenshot("chat-keyboard" + suffix);
+    if (upright)
+        return;
+
+    // The one tap puts the keyboard away and leaves the full chat, and the HUD comes back.
+    Tap("ChatClose");
+    WaitUntilShown("PreviewBack");
+    EXPECT_FALSE(IsKeyboardShown());
+    EXPECT_FALSE(IsShown("ChatInput"));
+    EXPECT_TRUE(IsShown("ChatOpen"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChatLooksTest,
+                         testing::Values(ChatScreen{"landscape", {1280, 720}},
+                                         ChatScreen{"notched", {2400, 1080, {120, 0, 2160, 1040}}},
+                                         ChatScreen{"short", {960, 540}, false}, ChatScreen{"portrait", {720, 1280}},
+                                         ChatScreen{"portrait-notched", {1080, 2400, {0, 120, 1080, 2240}}}),
+                         [](const testing::TestParamInfo<ChatScreen>& info) {
+                             std::string name = info.param.Name;
+                             std::erase(name, '-');
+                             return name;
+                         });
 
 } // namespace
 } // namespace velmora
