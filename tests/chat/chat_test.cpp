@@ -5,7 +5,8 @@
 #include "engine/inject/scene_context.h"
 #include "support/visit_test.h"
 
-#include <cmath>
+#include <ostream>
+#include <stdexcept>
 
 namespace velmora {
 namespace {
