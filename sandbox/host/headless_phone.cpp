@@ -30,11 +30,24 @@ bool HeadlessPhone::StepUntil(const std::function<bool()>& done, std::chrono::mi
         if (start > deadline)
             return false;
         Step();
-        // The short pause leaves the processor to the workers that decode and write files.
-        const double pause = _module.Stats().transfers > 0 ? kFrameSeconds : 0.001;
-        std::this_thread::sleep_until(start + std::chrono::duration<double>(pause));
+        if (KeepsToRealTime())
+            std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
+        else
+            // Leaves the processor to the workers that decode and write files, if they are waiting for it.
+            std::this_thread::yield();
     }
     return true;
+}
+
+bool HeadlessPhone::KeepsToRealTime() const {
+    const uint32_t transfers = _module.Stats().transfers;
+    if (transfers == 0 || !_serverLoad)
+        return transfers > 0;
+    // A transfer beyond the server's streams is a request on its way to it or an answer on its way back. A stream that
+    // the module has closed counts at the server until it next writes to it, so this may miss a request for the moment
+    // it takes to arrive; once there, it is owed.
+    const ServerLoad load = _serverLoad();
+    return load.Answering > 0 || transfers > static_cast<uint32_t>(load.Streams);
 }
 
 void HeadlessPhone::Resize(const Screen& screen) {

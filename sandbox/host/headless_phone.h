@@ -2,6 +2,7 @@
 
 #include "gl/headless_gl.h"
 #include "host/module.h"
+#include "host/server_load.h"
 
 #include <chrono>
 
@@ -18,9 +19,15 @@ public:
     const Screen& CurrentScreen() const { return _screen; }
 
     void Step(int frames = 1, bool draw = false);
-    /// Steps without drawing until `done` holds; false when it still does not after `patience` of real time. While a
-    /// transfer is under way game time keeps to real time, so that no time-out of the module comes early.
+    /// Steps without drawing until `done` holds; false when it still does not after `patience` of real time. While an
+    /// answer may be on its way, game time keeps to real time, so that no time-out of the module comes early; otherwise
+    /// the frames go as fast as they can.
     bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
+    /// Lets the phone ask the module's server what it still owes. Without it every open transfer counts as an answer on
+    /// its way, the endless stream of the chat too, which holds every frame of a visit to real time.
+    void WatchServer(std::function<ServerLoad()> load) { _serverLoad = std::move(load); }
+    /// Whether the frames of `StepUntil` keep to real time now.
+    bool KeepsToRealTime() const;
 
     void Resize(const Screen& screen);
     void LoseSurface();
@@ -42,6 +49,7 @@ private:
     Screen _screen;
     HeadlessGl _gl;
     Module _module;
+    std::function<ServerLoad()> _serverLoad;
     bool _isPictureStale = true;
 };
 

@@ -122,7 +122,7 @@ std::string ModuleTest::WaitForEvent(const std::string& event) {
 
 void ModuleTest::SignIn(const test::TestBackend& backend, const std::string& user) {
     ChatUrl = backend.ChatUrl();
-    Phone();
+    Phone().WatchServer(backend.LoadGauge());
     StepUntil([&] { return Messages().size() > _firstMessageOfRun; }, "the module's first message");
     Post(sandbox::TokenMessage(backend.Token(user), user, backend.Url()));
 }

@@ -82,7 +82,8 @@ protected:
     std::vector<std::string> Events();
     /// Answers the earliest message of this event that no call has answered yet.
     std::string WaitForEvent(const std::string& event);
-    /// Sends the user's token once the module is ready for it. A module that this starts uses the backend's chat.
+    /// Sends the user's token once the module is ready for it. A module that this starts uses the backend's chat. From
+    /// then on the phone asks the backend what it owes, so that the chat's stream alone does not hold game time back.
     void SignIn(const test::TestBackend& backend, const std::string& user);
     /// Signs in and asks for a gallery; an empty `UserId` stands for the user, an empty `ChatKey` for the backend's.
     void RequestGallery(const test::TestBackend& backend, const std::string& user,
