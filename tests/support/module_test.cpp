@@ -162,8 +162,9 @@ bool ModuleTest::IsOnScreen(const SeenObject& object) {
            middle.Y >= 0 && middle.Y < screen.Height;
 }
 
-bool ModuleTest::IsShown(const std::string& name) {
-    return std::ranges::any_of(FindAll(name), [&](const SeenObject& object) { return IsOnScreen(object); });
+bool ModuleTest::IsShown(const std::string& name, const std::vector<SeenObject>& objects) {
+    return std::ranges::any_of(objects,
+                               [&](const SeenObject& object) { return object.IsNamed(name) && IsOnScreen(object); });
 }
 
 bool ModuleTest::ShowsText(const std::string& text) {

@@ -97,7 +97,9 @@ protected:
     std::vector<SeenObject> Objects() { return Phone().Gallery().Inspect(); }
     std::vector<SeenObject> FindAll(const std::string& name) { return Phone().FindAll(name); }
     /// Whether the middle of such an object is on the screen.
-    bool IsShown(const std::string& name);
+    bool IsShown(const std::string& name) { return IsShown(name, Objects()); }
+    /// The same among objects looked at once, for a condition that asks about several in a frame.
+    bool IsShown(const std::string& name, const std::vector<SeenObject>& objects);
     /// Whether a text on the screen contains `text`.
     bool ShowsText(const std::string& text);
     // These wait for the object, on the screen or not.

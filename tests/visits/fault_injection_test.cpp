@@ -92,12 +92,20 @@ protected:
         return came;
     }
 
-    bool InEditor() { return IsShown("EditorBack") && !IsShown("LoadingOverlay") && !IsShown("BackpackClose"); }
+    // The conditions that run every frame look at the module once: each look walks all of its objects.
+    bool InEditor(const std::vector<SeenObject>& objects) {
+        return IsShown("EditorBack", objects) && !IsShown("LoadingOverlay", objects) &&
+               !IsShown("BackpackClose", objects);
+    }
+    bool InEditor() { return InEditor(Objects()); }
 
     /// Opens the editor, and tries again once when the screen offers it.
     bool Load() {
         Request(VisitMode::Edit);
-        const auto came = [&] { return IsShown("IntroductionClose") || InEditor() || IsShown("ErrorBack"); };
+        const auto came = [&] {
+            const auto objects = Objects();
+            return IsShown("IntroductionClose", objects) || InEditor(objects) || IsShown("ErrorBack", objects);
+        };
         if (!Within(kPatience, came))
             return false;
         if (IsShown("ErrorTryAgain")) {
@@ -181,11 +189,13 @@ protected:
         // The controls come and go while the camera flies, as after a purchase.
         for (int look = 0; look < 3 && !InEditor(); ++look) {
             Within(kPatience, [&] {
-                if (InEditor())
+                const auto objects = Objects();
+                if (InEditor(objects))
                     return true;
                 if (!TapAny({"ItemCardClose", "AddSpaceDismiss", "AddSpaceClose", "BackpackDrop", "BackpackClose",
-                             "ExitStay"}) &&
-                    IsShown("AddSpace"))
+                             "ExitStay"},
+                            objects) &&
+                    IsShown("AddSpace", objects))
                     Drag(Point{200, 180}, Point{1100, 180});
                 return false;
             });
@@ -209,18 +219,20 @@ protected:
         return Within(2 * kPatience, [&] {
             if (HasSent("ExitGallery"))
                 return true;
+            const auto objects = Objects();
             if (!TapAny({"ErrorBack", "ItemCardClose", "AddSpaceDismiss", "AddSpaceClose", "BackpackDrop",
-                         "BackpackClose", "ExitDiscard", "EditorBack"}) &&
-                IsShown("AddSpace"))
+                         "BackpackClose", "ExitDiscard", "EditorBack"},
+                        objects) &&
+                IsShown("AddSpace", objects))
                 Drag(Point{200, 180}, Point{1100, 180});
             return false;
         });
     }
 
-    /// Taps the first of those controls that is on the screen; whether there was one.
-    bool TapAny(std::initializer_list<const char*> controls) {
+    /// Taps the first of those controls that is among the objects on the screen; whether there was one.
+    bool TapAny(std::initializer_list<const char*> controls, const std::vector<SeenObject>& objects) {
         for (const char* control : controls)
-            if (IsShown(control)) {
+            if (IsShown(control, objects)) {
                 Tap(control);
                 // What it closes is gone before the next look.
                 StepSeconds(0.5f);
