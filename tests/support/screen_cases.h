@@ -32,4 +32,8 @@ inline std::string ScreenCaseName(const testing::TestParamInfo<ScreenCase>& info
 void ExpectControlsApartInTheSafeArea(const std::vector<sandbox::SeenObject>& shown, const sandbox::Screen& screen,
                                       float slack = 0);
 
+/// A back button lies where every screen puts it: 112 units square, 40 in from the safe area's left and 32 down from
+/// its top, so that it does not move when one screen follows another.
+void ExpectBackInTheCorner(const sandbox::SeenObject& back, const sandbox::Screen& screen);
+
 } // namespace velmora

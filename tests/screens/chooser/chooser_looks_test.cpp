@@ -36,11 +36,17 @@ protected:
 };
 
 TEST_P(ChooserLooksTest, EachScreenFitsAndKeepsItsControlsApart) {
-    Storage->SetTooltipShowed(&TooltipFlags::IsChooseGalleryTooltipShowed, true);
     auto& chooser = Resolve<IChooseGalleryWindowController>();
     const auto galleries = std::make_shared<GalleriesDataList>();
     chooser.OpenPopUpAsync(galleries, Resolve<IUILayoutActor>().MainLayer(), {}).Forget();
+    // The first opening explains the chooser on a card that leaves its buttons free.
+    Stop("introduction", {"ChooserBack", "ChooserShop", "ChooserSetAsMy", "ChooserCustomize", "Content/Card/Surface"});
+    Tap("TooltipNext");
+    Tap("TooltipNext");
+    Tap("TooltipClose");
+    WaitUntilHidden("TooltipClose");
     Stop("galleries", {"ChooserBack", "ChooserShop", "ChooserSetAsMy", "ChooserCustomize", "ChooserSettings"});
+    ExpectBackInTheCorner(Find("ChooserBack"), GetParam().Screen);
 
     const Point middle = Find("Carousel").Center();
     for (int page = 0; page < 3; ++page) {
@@ -53,6 +59,7 @@ TEST_P(ChooserLooksTest, EachScreenFitsAndKeepsItsControlsApart) {
     preferences.OpenPopUpAsync(galleries->Galleries.front(), Resolve<IUILayoutActor>().MainLayer(), {}).Forget();
     Stop("preferences",
          {"PreferencesBack", "PreferencesName", "PreferencesVisibility", "PreferencesReset", "PreferencesSave"});
+    ExpectBackInTheCorner(Find("PreferencesBack"), GetParam().Screen);
 
     Tap("PreferencesVisibility");
     Stop("visibility", {"VisibilityConfirm"});

@@ -65,6 +65,8 @@ TEST_P(HudLooksTest, EachPanelOfAnEditFitsTheScreenAndMakesWayForATurn) {
     Resolve<GlobalEventService>().TriggerOnChatConnected();
     Settle();
     Stop("editor");
+    if (!IsPortrait())
+        ExpectBackInTheCorner(Find("EditorBack"), GetParam().Screen);
 
     Hold(FindItem(kClock));
     MoveTo(FindItem(kSofa));
