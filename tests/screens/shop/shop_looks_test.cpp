@@ -9,6 +9,8 @@
 #include "screens/shop/shop_window.h"
 #include "support/screen_cases.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -31,6 +33,27 @@ protected:
                 if (IsShown(object.Path) && (!isScrolling || isWhole(object.Rect)))
                     shown.push_back(object);
         ExpectControlsApartInTheSafeArea(shown, screen);
+    }
+
+    /// The grid gives each cell the shape that its face was drawn for: nothing of the face sticks out of its cell.
+    void ExpectCellsHoldTheirFaces() {
+        const auto contains = [](const velmora_rect& outer, const velmora_rect& inner) {
+            return inner.x >= outer.x - 1 && inner.y >= outer.y - 1 &&
+                   inner.x + inner.width <= outer.x + outer.width + 1 &&
+                   inner.y + inner.height <= outer.y + outer.height + 1;
+        };
+        const std::vector<SeenObject> cells = FindAll("ShopInfoTiles/Cell");
+        ASSERT_EQ(cells.size(), 6u);
+        for (const char* part : {"Face/Tier", "Face/ConditionBar"})
+            for (const SeenObject& seen : FindAll(part)) {
+                const Point middle = seen.Center();
+                const auto cell = std::ranges::find_if(cells, [&](const SeenObject& c) {
+                    return contains(c.Rect, {middle.X, middle.Y, 0, 0});
+                });
+                ASSERT_NE(cell, cells.end()) << seen.Path;
+                EXPECT_TRUE(contains(cell->Rect, seen.Rect))
+                    << seen.Path << " of the cell at " << cell->Rect.x << ", " << cell->Rect.y;
+            }
     }
 
     /// As whoever fills the window would: a tab and a grid of the backpack's cells.
@@ -60,9 +83,10 @@ protected:
 };
 
 TEST_P(ShopLooksTest, TheShopListFitsTheScreen) {
-    // Snapshots of a real room, cut to the snapshot's shape around the avatar.
+    // Snapshots of a real room, cut to the snapshot's shape around the avatar and above the chat's field, which a
+    // snapshot does not show.
     Preview();
-    const engine::Picture room = Capture({235, 0, 810, 720});
+    const engine::Picture room = Capture({299, 104, 682, 606});
     for (const char* id : {"loft", "studio", "hall"})
         WriteSnapshot(id, room);
     Tap("PreviewBack");
@@ -80,6 +104,7 @@ TEST_P(ShopLooksTest, TheShopListFitsTheScreen) {
         .OpenPopUpAsync(offers, Resolve<IUILayoutActor>("Shop").MainLayer(), {})
         .Forget();
     Look("list", {"ShopBack", "ShopBuy"}, true);
+    ExpectBackInTheCorner(Find("ShopBack"), GetParam().Screen);
 }
 
 TEST_P(ShopLooksTest, TheShopsPanelsAndInfoWindowFitTheScreen) {
@@ -111,6 +136,9 @@ TEST_P(ShopLooksTest, TheShopsPanelsAndInfoWindowFitTheScreen) {
     if (isPortrait)
         Resize(GetParam().Screen);
     Look("info_window", {"ShopInfoBack"});
+    ExpectBackInTheCorner(Find("ShopInfoBack"), GetParam().Screen);
+    if (!isPortrait)
+        ExpectCellsHoldTheirFaces();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLooksTest, ScreenCases(), ScreenCaseName);

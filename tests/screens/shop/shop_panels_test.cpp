@@ -1,3 +1,4 @@
+#include "core/settings/settings_service.h"
 #include "screens/hud/preview_panel.h"
 #include "screens/shop/shop_fixture.h"
 #include "screens/shop/shop_info_panel.h"
@@ -101,9 +102,10 @@ TEST_F(ShopPanelsTest, TheInfoWindowTellsOfBackAndSizesItsGridToItsWidth) {
         Open(window, nullptr, Layout().MainLayer());
         EXPECT_TRUE(ShowsText("Inside this gallery"));
         const engine::Ref<IGalleryShopInfoWindowView> view = View<IGalleryShopInfoWindowView>("ShopInfoWindow");
-        const float width = view->TileContainer().Parent()->AsRect()->Size().x;
-        EXPECT_NEAR(view->GridLayoutGroupSaveAspectRatio().CellSize().x, (width - 3 * 24) / 4, 0.01f);
-        EXPECT_NEAR(view->GridLayoutGroupSaveAspectRatio().CellSize().y, (width - 3 * 24) / 4, 0.01f);
+        const float width = view->TileContainer().Parent()->AsRect()->Size().x, cell = (width - 3 * 24) / 4;
+        const engine::Vector2 shape = Gallery<ISettingsService>().Gallery().GalleryShopPreviewItemsInfo.BaseCellSize;
+        EXPECT_NEAR(view->GridLayoutGroupSaveAspectRatio().CellSize().x, cell, 0.01f);
+        EXPECT_NEAR(view->GridLayoutGroupSaveAspectRatio().CellSize().y, cell * shape.y / shape.x, 0.01f);
         Tap("ShopInfoBack");
         Tap("ShopInfoBack");
         EXPECT_EQ(backs, 2 * opening);
