@@ -62,11 +62,6 @@ void DtoRepository::ClearCache() {
     _spriteCache.ClearCache();
 }
 
-void DtoRepository::RequireVisit(int visit) const {
-    if (visit != _visit)
-        throw engine::InvalidOperation("The reply arrived after the gallery was left.");
-}
-
 template <class Dto, class List, class Record>
 Reply<Dto> DtoRepository::GetList(std::string endpoint, std::shared_ptr<Dto> Caches::*cache, List Dto::*list,
                                   std::optional<Index<Record>> Caches::*index, Token token) {
@@ -135,8 +130,7 @@ Reply<UserSneakerDto> DtoRepository::GetMySneakerById(std::string id, Token toke
             const int visit = _visit;
             const auto sneaker = co_await _restService.GetAsync<UserSneakerDto>(
                 EndpointFor(_apiConfig.MySneakerByIdEndpoint, id), {}, token);
-            // Nobody wants the sneaker of a visit that has ended, and it must not stand in the next one's cache.
-            if (visit != _visit)
+            if (HasLeft(visit))
                 co_return nullptr;
             if (sneaker)
                 _cached.SneakersById[sneaker->Id] = sneaker;
@@ -183,7 +177,8 @@ Reply<AvatarItemsDto> DtoRepository::PostAvatarItems(Token token, int page, int 
         const int visit = _visit;
         const auto reply = co_await _restService.PostAsync<AvatarItemsDto>(
             _apiConfig.ShelfAvatarItemsEndpoint, key.AvatarItemsRequestDto, key.QueryParams(), token);
-        RequireVisit(visit);
+        if (HasLeft(visit))
+            co_return nullptr;
         ListOf(reply, &AvatarItemsDto::Items);
         co_return _cached.Pages[key] = reply;
     } catch (const std::exception& error) {

@@ -53,7 +53,8 @@ public:
     virtual Reply<UserSneakerDto> GetMySneakerById(std::string id, Token token) = 0;
     /// Never cached.
     virtual Reply<UserSneakerDto> GetUserSneakerById(std::string userId, std::string id, Token token) = 0;
-    /// One page of the player's items. `categories` are names; an empty list does not filter.
+    /// One page of the player's items. `categories` are names; an empty list does not filter. A reply that outlives
+    /// its visit gives null without a word.
     virtual Reply<AvatarItemsDto> PostAvatarItems(Token token, int page, int pageSize,
                                                   std::vector<std::string> categories,
                                                   std::vector<std::string> brands) = 0;
@@ -136,7 +137,9 @@ private:
     Reply<Dto> GetList(std::string endpoint, std::shared_ptr<Dto> Caches::*cache, List Dto::*list,
                        std::optional<Index<Record>> Caches::*index, Token token);
     Reply<const UserSneakers> LoadUserSneakers();
-    void RequireVisit(int visit) const;
+    /// Whether the gallery has been left since `visit`. Nobody wants a reply to a visit that has ended, and it must not
+    /// stand in the next one's cache.
+    bool HasLeft(int visit) const { return visit != _visit; }
 
     IRestService& _restService;
     const ApiConfig& _apiConfig;

@@ -121,12 +121,15 @@ TEST_F(Catalogue, AReplyAfterTheExitDoesNotReachTheNextVisit) {
     const auto page = Shelves();
     const auto sneaker = Repository.GetMySneakerById("ann-sneaker-1", {});
     ExitGallery();
+    // Whoever wanted them has gone with their visit: nothing to tell.
     EXPECT_EQ(Await(page), nullptr);
-    EXPECT_EQ(Log.TakeErrors(), 1);
-    // The card that wanted the sneaker has gone with its visit: nothing to tell.
     EXPECT_EQ(Await(sneaker), nullptr);
     EXPECT_EQ(Log.TakeErrors(), 0);
+
+    Backend.ForgetRequests();
+    EXPECT_EQ(Await(Shelves())->Items->size(), 2u);
     EXPECT_NE(Await(Repository.GetMySneakerById("ann-sneaker-1", {})), nullptr);
+    EXPECT_EQ(Backend.Count(), 2) << "The next visit asks again";
 }
 
 TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakers) {

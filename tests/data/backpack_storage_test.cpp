@@ -123,6 +123,17 @@ TEST_F(BackpackStorageTest, AFailedReadIsNotCached) {
     Log.TakeErrors();
 }
 
+TEST_F(BackpackStorageTest, AReadThatOutlivesItsVisitIsCancelledWithoutAWord) {
+    auto& slow = Backend.On("shelf/avatar_items").Stall();
+    const auto late = Backpack.GetItemsByCategory("SHELVES", 0, {}, {});
+    StepUntil([&] { return slow.Hits() == 1; });
+    LeaveGallery();
+    slow.Release();
+    EXPECT_THROW(Await(late), engine::OperationCanceled);
+    EXPECT_TRUE(Log.Errors().empty()) << Log.Errors().front();
+    EXPECT_EQ(Stacks("SHELVES").at(0).Count(), 2);
+}
+
 TEST_F(BackpackStorageTest, ReadingEverythingDoublesNoStack) {
     Stacks(SneakerCategoryName);
     const AvatarItemsData all = Await(Backpack.GetItems(0, {}));

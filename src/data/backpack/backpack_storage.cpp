@@ -6,6 +6,7 @@
 #include "core/settings/settings_service.h"
 #include "data/backpack/backpack_converter.h"
 #include "engine/async/when.h"
+#include "engine/base/errors.h"
 #include "pictures/sprite_cache.h"
 
 #include <algorithm>
@@ -17,18 +18,6 @@ using engine::Task;
 
 /// Later items of a category cannot be reached.
 constexpr int CataloguePageSize = 20;
-
-/// The repository logs why it has no answer.
-template <class T>
-T& Required(const std::shared_ptr<T>& answer, const char* what) {
-    if (!answer)
-        throw std::runtime_error(std::string(what) + " could not be loaded.");
-    return *answer;
-}
-
-const UserSneakers& AllOf(const std::shared_ptr<const UserSneakers>& sneakers) {
-    return Required(sneakers->IsComplete ? sneakers : nullptr, "The sneakers");
-}
 
 std::shared_ptr<AvatarItemCategoryDto> SneakerCategory(const char* name, const char* title, int order, int count) {
     return std::make_shared<AvatarItemCategoryDto>(AvatarItemCategoryDto{.Id = name,
@@ -76,6 +65,21 @@ engine::CancellationToken BackpackStorage::Linked(const Token& token) const {
     return engine::LinkTokens(token, DisposableToken());
 }
 
+template <class T>
+T& BackpackStorage::Required(const std::shared_ptr<T>& answer, const char* what,
+                             const std::shared_ptr<Caches>& visit) const {
+    if (answer)
+        return *answer;
+    if (visit != _cached)
+        throw engine::OperationCanceled();
+    throw std::runtime_error(std::string(what) + " could not be loaded.");
+}
+
+const UserSneakers& BackpackStorage::AllOf(const std::shared_ptr<const UserSneakers>& sneakers,
+                                           const std::shared_ptr<Caches>& visit) const {
+    return Required(sneakers->IsComplete ? sneakers : nullptr, "The sneakers", visit);
+}
+
 // Categories
 
 Task<AvatarItemCategoriesData> BackpackStorage::GetCategories(Token token, CategoryCounts inGalleryItems) {
@@ -84,9 +88,9 @@ Task<AvatarItemCategoriesData> BackpackStorage::GetCategories(Token token, Categ
     const auto sneakersRead = _dtoRepository.GetUserSneakers(token, 10000, "UNBOXED, IN_GALLERY");
     co_await engine::WhenAll(categoriesRead, sneakersRead);
 
-    AvatarItemCategoriesDto categories = Required(categoriesRead.Result(), "The categories");
+    AvatarItemCategoriesDto categories = Required(categoriesRead.Result(), "The categories", cached);
     int plain = 0, nft = 0;
-    for (const auto& [id, sneaker] : AllOf(sneakersRead.Result()).ById)
+    for (const auto& [id, sneaker] : AllOf(sneakersRead.Result(), cached).ById)
         ++(sneaker->IsNFT ? nft : plain);
     categories.AvatarItemCategories->push_back(SneakerCategory(SneakerCategoryName, "Sneakers", 1, plain));
     categories.AvatarItemCategories->push_back(SneakerCategory(NftSneakerCategoryName, "NFT Sneakers", 2, nft));
@@ -122,7 +126,7 @@ Task<AvatarItemCategoryData> BackpackStorage::GetCategoryById(std::string id, To
     if (!cached->Categories.contains(id)) {
         const auto record = co_await _dtoRepository.GetAvatarItemCategoryById(id, Linked(token));
         const AvatarItemCategoryData category =
-            _backpackConverter.AvatarItemCategoryToData(Required(record, "The category"), Linked(token));
+            _backpackConverter.AvatarItemCategoryToData(Required(record, "The category", cached), Linked(token));
         cached->Categories[category.Id] = category;
     }
     co_return cached->Categories.at(id);
@@ -136,10 +140,10 @@ Task<std::vector<BackpackItemData>> BackpackStorage::GetItemsByCategory(std::str
     if (!cached->Stacks.contains(category)) {
         std::vector<BackpackItemPtr> items;
         if (category == SneakerCategoryName || category == NftSneakerCategoryName) {
-            items = co_await ReadSneakers();
+            items = co_await ReadSneakers(cached);
             std::erase_if(items, [&](const BackpackItemPtr& sneaker) { return sneaker->CategoryId() != category; });
         } else {
-            items = co_await ReadCatalogueItems(category, token);
+            items = co_await ReadCatalogueItems(category, token, cached);
         }
         // Of two reads that overlap, the first to finish counts.
         cached->Stacks.try_emplace(category, StacksOf(items));
@@ -147,25 +151,26 @@ Task<std::vector<BackpackItemData>> BackpackStorage::GetItemsByCategory(std::str
     co_return StacksWithout(cached->Stacks.at(category), inGalleryItems);
 }
 
-Task<std::vector<BackpackItemPtr>> BackpackStorage::ReadSneakers() {
+Task<std::vector<BackpackItemPtr>> BackpackStorage::ReadSneakers(std::shared_ptr<Caches> visit) {
     const RepositorySettings& settings = _settingsService.Repository();
     const auto records =
         co_await _dtoRepository.GetUserSneakers(DisposableToken(), settings.PageSize, settings.SneakerStatuses);
     std::vector<BackpackItemPtr> sneakers;
-    for (const auto& [id, record] : AllOf(records).ById)
+    for (const auto& [id, record] : AllOf(records, visit).ById)
         sneakers.push_back(_backpackConverter.UserSneakerToData(*record, DisposableToken()));
     co_return sneakers;
 }
 
-Task<std::vector<BackpackItemPtr>> BackpackStorage::ReadCatalogueItems(std::string category, Token token) {
+Task<std::vector<BackpackItemPtr>> BackpackStorage::ReadCatalogueItems(std::string category, Token token,
+                                                                       std::shared_ptr<Caches> visit) {
     const auto unseenRead = _dtoRepository.GetUnseenAvatarItems(token);
     const auto pageRead = _dtoRepository.PostAvatarItems(token, 0, CataloguePageSize, {category}, {});
     co_await engine::WhenAll(unseenRead, pageRead);
 
-    const AvatarItemsDto page = Required(pageRead.Result(), "The items");
+    const AvatarItemsDto page = Required(pageRead.Result(), "The items", visit);
     std::vector<BackpackItemPtr> items;
     for (const auto& record : *page.Items) {
-        const auto& unseenIds = *Required(unseenRead.Result(), "The list of unseen items").AvatarItemIds;
+        const auto& unseenIds = *Required(unseenRead.Result(), "The list of unseen items", visit).AvatarItemIds;
         const bool seen = std::ranges::find(unseenIds, record->Id) == unseenIds.end();
         if (BackpackItemPtr item = co_await _backpackConverter.AvatarItemToData(*record, token, seen))
             items.push_back(std::move(item));
@@ -180,8 +185,9 @@ Task<AvatarItemsData> BackpackStorage::GetItems(int page, Token token) {
 
     const auto records =
         co_await _dtoRepository.PostAvatarItems(Linked(token), page, _settingsService.Repository().PageSize, {}, {});
-    AvatarItemsData data = co_await _backpackConverter.AvatarItemsToData(Required(records, "The items"), Linked(token));
-    std::vector<BackpackItemPtr> sneakers = co_await ReadSneakers();
+    AvatarItemsData data =
+        co_await _backpackConverter.AvatarItemsToData(Required(records, "The items", cached), Linked(token));
+    std::vector<BackpackItemPtr> sneakers = co_await ReadSneakers(cached);
     if (cached->FirstItemsPage)
         co_return *cached->FirstItemsPage;
     data.Items[SneakerCategoryName] = std::move(sneakers);
@@ -203,7 +209,7 @@ Task<BackpackItemPtr> BackpackStorage::GetItemById(std::string id, Token token) 
     if (!cached->Items.contains(id)) {
         const auto record = co_await _dtoRepository.GetAvatarItemById(id, Linked(token));
         const BackpackItemPtr item =
-            co_await _backpackConverter.AvatarItemToData(Required(record, "The item"), Linked(token), true);
+            co_await _backpackConverter.AvatarItemToData(Required(record, "The item", cached), Linked(token), true);
         cached->Items[record->Id] = item;
     }
     co_return cached->Items.at(id);
@@ -231,8 +237,8 @@ Task<AvatarItemTemplatesData> BackpackStorage::GetTemplates(Token token) {
     const std::shared_ptr<Caches> cached = _cached;
     if (!cached->AllTemplates) {
         const auto records = co_await _dtoRepository.GetAvatarItemTemplates(Linked(token));
-        cached->AllTemplates =
-            co_await _backpackConverter.AvatarItemTemplatesToData(Required(records, "The templates"), Linked(token));
+        cached->AllTemplates = co_await _backpackConverter.AvatarItemTemplatesToData(
+            Required(records, "The templates", cached), Linked(token));
     }
     co_return *cached->AllTemplates;
 }
@@ -241,8 +247,8 @@ Task<InventoryTemplatePtr> BackpackStorage::GetItemTemplateById(std::string id, 
     const std::shared_ptr<Caches> cached = _cached;
     if (!cached->Templates.contains(id)) {
         const auto record = co_await _dtoRepository.GetAvatarItemTemplateById(id, Linked(token));
-        const InventoryTemplatePtr data =
-            co_await _backpackConverter.AvatarItemTemplateToData(Required(record, "The template"), Linked(token));
+        const InventoryTemplatePtr data = co_await _backpackConverter.AvatarItemTemplateToData(
+            Required(record, "The template", cached), Linked(token));
         cached->Templates.try_emplace(id, data);
     }
     co_return cached->Templates.at(id);

@@ -19,9 +19,10 @@ class IDtoRepository;
 class IGallerySceneStateController;
 class ISettingsService;
 class ISpriteCache;
+struct UserSneakers;
 
 /// The player's inventory, cached until the gallery is left. An operation whose request fails, fails too, and the next
-/// call asks again.
+/// call asks again; one that is still without its answer when the gallery is left is cancelled.
 class IBackpackStorage : public virtual IService {
 public:
     using Token = engine::CancellationToken;
@@ -98,8 +99,17 @@ private:
     void OnExitGallery() { ClearCache(); }
 
     Token Linked(const Token& token) const;
-    engine::Task<std::vector<BackpackItemPtr>> ReadSneakers();
-    engine::Task<std::vector<BackpackItemPtr>> ReadCatalogueItems(std::string category, Token token);
+    /// The repository's answer. The repository logs why it has none; but once `visit` is over nobody waits for one,
+    /// and the read is cancelled instead of failing.
+    template <class T>
+    T& Required(const std::shared_ptr<T>& answer, const char* what, const std::shared_ptr<Caches>& visit) const;
+    /// All of them, or the failure of an incomplete list.
+    const UserSneakers& AllOf(const std::shared_ptr<const UserSneakers>& sneakers,
+                              const std::shared_ptr<Caches>& visit) const;
+    /// `visit` holds the caches of the visit that asks.
+    engine::Task<std::vector<BackpackItemPtr>> ReadSneakers(std::shared_ptr<Caches> visit);
+    engine::Task<std::vector<BackpackItemPtr>> ReadCatalogueItems(std::string category, Token token,
+                                                                  std::shared_ptr<Caches> visit);
 
     IBackpackConverter& _backpackConverter;
     IDtoRepository& _dtoRepository;
