@@ -77,11 +77,13 @@ engine::Task<std::optional<Answer>> GalleryInventoryState::Request(engine::Task<
         if (!superseded.IsCanceled())
             co_return answer;
     } catch (const engine::OperationCanceled&) {
-        // Only the end of the module cancels a request.
+        // The end of the module or of the visit: nobody waits for the answer.
     } catch (...) {
-        engine::LogCurrentException();
-        if (!superseded.IsCanceled())
+        // The failure of a request that a newer one has replaced is nobody's business.
+        if (!superseded.IsCanceled()) {
+            engine::LogCurrentException();
             _backpackWindowController.ShowLoadingFailure();
+        }
     }
     co_return std::nullopt;
 }

@@ -35,7 +35,8 @@ private:
     engine::Task<> OnInventoryOpened();
     engine::Task<> OnSubtypeSelected(std::string subtypeId);
     engine::Task<> OnAddNewItems(std::string category);
-    /// The answer, or nothing if the request has failed or `superseded` has been cancelled.
+    /// The answer, or nothing if the request has failed or `superseded` has been cancelled. Only the failure of a
+    /// request that has not been superseded is logged and shown.
     template <class Answer>
     engine::Task<std::optional<Answer>> Request(engine::Task<Answer> request, engine::CancellationToken superseded);
     void DropRequests();

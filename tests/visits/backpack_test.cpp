@@ -268,6 +268,52 @@ TEST_F(BackpackVisitTest, ATurnWhileItemsLoadDropsTheirLateAnswer) {
     CloseBackpack();
 }
 
+TEST_F(BackpackVisitTest, APageThatOutlivesItsVisitEndsQuietly) {
+    Edit();
+    OpenBackpack();
+    auto& slow = Backend().On("shelf/avatar_items").Stall();
+    Tap(FindAll("SubtypeTab").at(1));
+    StepUntil([&] { return slow.Hits() > 0; }, "the request for the shelves");
+    // The sneakers are at hand, so their tab lets the window close while the shelves are still asked for.
+    TapTab("SubtypeTab", 0);
+    CloseBackpack();
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+
+    const uint32_t transfers = Stats().transfers;
+    slow.Release();
+    StepUntil([&] { return Stats().transfers < transfers; }, "the late page");
+    Settle();
+    EXPECT_TRUE(Log.Errors().empty()) << Log.Errors().front();
+
+    Edit();
+    OpenBackpack();
+    TapTab("SubtypeTab", 1);
+    EXPECT_EQ(Page(), (Texts{"Long Ledge\nOak"}));
+}
+
+TEST_F(BackpackVisitTest, ARequestThatATabHasReplacedFailsUnseen) {
+    Edit();
+    OpenBackpack();
+    auto& slow = Backend().On("shelf/avatar_items").Once().Stall().Answer(500);
+    Tap(FindAll("SubtypeTab").at(1));
+    StepUntil([&] { return slow.Hits() > 0; }, "the request for the shelves");
+    TapTab("SubtypeTab", 0);
+    const Texts shown = Page();
+
+    const uint32_t transfers = Stats().transfers;
+    slow.Release();
+    StepUntil([&] { return Stats().transfers < transfers; }, "the failed page");
+    Settle();
+    EXPECT_EQ(Log.TakeErrors(), 1) << "Only the backend's failure is told";
+    EXPECT_FALSE(ShowsText("We couldn’t load your items"));
+    EXPECT_EQ(Page(), shown);
+
+    TapTab("SubtypeTab", 1);
+    EXPECT_EQ(Page(), (Texts{"Long Ledge\nOak"}));
+}
+
 TEST_F(BackpackVisitTest, OpeningItAHundredTimesLeavesNothingBehind) {
     Edit();
     const auto openAndClose = [&] {
