@@ -2,11 +2,13 @@
 #include "host/messages.h"
 #include "support/visit_test.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -609,8 +611,10 @@ protected:
     }
 
     /// With the HUD gone for an edit, the backpack button is what is left. Objects that overlap are framed, and one way
-    /// out is to drag them into the backpack, after a jump to where they are; an item that waits for a slot is put
-    /// back by a tap on the button.
+    /// out is to drag them into the backpack; an item that waits for a slot is put back by a tap on the button. With no
+    /// frame in sight, the player taps the jump-back button, again whenever it is offered. It is offered only while
+    /// every overlapping object lies wholly out of view, so with a sliver of one at the screen's edge and its frames
+    /// beyond, nothing points the way: the player swipes the room to look for them, as anyone looks around a room.
     void LeaveTheEdit(std::map<std::string, int>& taps) {
         const SeenObject* drop = FirstShown(std::array{"BackpackDrop"});
         if (!drop)
@@ -618,20 +622,29 @@ protected:
         // Copied: each look at the screen replaces what `drop` points into.
         const velmora_rect button = drop->Rect;
         const Point to{button.x + button.width / 2, button.y + button.height / 2};
-        if (const SeenObject* jump = FirstShown(std::array{"JumpBack"}); jump && taps["JumpBack"] <= taps["drag"]) {
-            Remember("way out: JumpBack");
-            ++taps["JumpBack"];
-            return Phone().Tap(jump->Center());
-        }
         std::vector<Point> framed;
         for (const SeenObject& object : _shown)
             if (object.Name == "EditorFrame" && IsOnScreen(object) && !Contains(button, object.Center()))
                 framed.push_back(object.Center());
-        if (framed.empty() || taps["drag"] > taps["BackpackDrop"] + 3) {
-            Remember("way out: BackpackDrop");
-            ++taps["BackpackDrop"];
-            return Phone().Tap(to);
+        const SeenObject* jump = FirstShown(std::array{"JumpBack"});
+        // Copied: `jump` points into the look, which the next one replaces.
+        const std::optional<Point> jumpAt = jump ? std::optional(jump->Center()) : std::nullopt;
+        const auto tap = [&](const char* name, Point at) {
+            Remember(std::string("way out: ") + name);
+            ++taps[name];
+            Phone().Tap(at);
+        };
+        if (framed.empty()) {
+            if (jumpAt && taps["JumpBack"] <= taps["look"])
+                return tap("JumpBack", *jumpAt);
+            if (taps["BackpackDrop"] <= taps["look"])
+                return tap("BackpackDrop", to);
+            return LookAround(taps["look"]++);
         }
+        if (jumpAt && taps["JumpBack"] <= taps["drag"])
+            return tap("JumpBack", *jumpAt);
+        if (taps["drag"] > taps["BackpackDrop"] + 3)
+            return tap("BackpackDrop", to);
         const Point from = framed[static_cast<size_t>(taps["drag"]++) % framed.size()];
         Remember("way out: drag " + std::to_string(int(from.X)) + ',' + std::to_string(int(from.Y)) +
                  " into the backpack");
@@ -639,6 +652,37 @@ protected:
         Phone().Step(24);
         Phone().Slide(from, to, 15);
         Phone().Step(10);
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, to);
+        Phone().Step(1);
+    }
+
+    /// The `look`th swipe of a sweep to and fro across the room: one swipe one way, two the other, three the first,
+    /// and so on, so that every part of the room comes into view. Each starts where no item lies, so that it pans
+    /// the room rather than taking hold of what stands there.
+    void LookAround(int look) {
+        // Sweep `sweep` is `sweep + 1` swipes long, and the looks before `end` belong to it or to earlier ones.
+        int sweep = 0, end = 1;
+        while (look >= end)
+            end += ++sweep + 1;
+        const bool isTowardEnd = sweep % 2 == 0;
+        const sandbox::Screen& screen = Phone().CurrentScreen();
+        const float width = static_cast<float>(screen.Width), height = static_cast<float>(screen.Height);
+        const float left = width * 0.2f, right = width * 0.8f;
+        const std::vector<SeenObject> objects = Objects();
+        const auto isFree = [&](float share) {
+            const Point at{isTowardEnd ? right : left, height * share};
+            return std::ranges::none_of(objects, [&](const SeenObject& object) {
+                return (object.Item || kControls.contains(object.Name)) && Contains(object.Rect, at);
+            });
+        };
+        constexpr std::array kHeights{0.12f, 0.9f, 0.3f, 0.5f, 0.7f};
+        const auto clear = std::ranges::find_if(kHeights, isFree);
+        const Point from{isTowardEnd ? right : left, height * (clear == kHeights.end() ? kHeights[0] : *clear)};
+        const Point to{isTowardEnd ? left : right, from.Y};
+        Remember("way out: swipe the room " + std::string(isTowardEnd ? "toward its end" : "toward its start"));
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, from);
+        Phone().Slide(from, to, 12);
+        Phone().Step(6);
         Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, to);
         Phone().Step(1);
     }
