@@ -209,8 +209,9 @@ TEST_F(ChooseGalleryWindowTest, ASnapshotThatArrivesAfterItsTileIsGoneStillReach
               "the snapshots");
     EXPECT_EQ(list->Galleries.front()->Snapshot->Width(), 900);
 
+    // The reopened tiles read their pictures again, on a worker, in real time.
     Open(list);
-    EXPECT_EQ(FindAll("Snapshot").size(), 3u);
+    StepUntil([&] { return FindAll("Snapshot").size() == 3u; }, "the reopened tiles' pictures");
     EXPECT_FALSE(IsShown("NoSnapshot"));
 }
 
