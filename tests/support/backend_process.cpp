@@ -1,19 +1,17 @@
 #include "support/backend_process.h"
 
 #include "sandbox/backend/files.h"
+#include "support/child_process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
 #include <vector>
-
-extern char** environ;
 
 namespace velmora::test {
 namespace {
@@ -81,24 +79,12 @@ void BackendProcess::Start() {
     int fromBackend[2];
     if (pipe2(fromBackend, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe for the backend");
-    const std::string log = (_folder.Path() / "backend.log").string();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fromBackend[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-    std::vector<std::string> arguments{
-        VELMORA_BACKEND_PROGRAM, "--data", DataFolder().string(),        "--seed",
-        _seedFolder.string(),    "--port", std::to_string(_port.Port()), "--exit-with-parent"};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const int failed = posix_spawn(&_pid, VELMORA_BACKEND_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    _pid = SpawnChild({VELMORA_BACKEND_PROGRAM, "--data", DataFolder().string(), "--seed", _seedFolder.string(),
+                       "--port", std::to_string(_port.Port()), "--exit-with-parent"},
+                      {.Output = fromBackend[1], .Log = _folder.Path() / "backend.log", .AppendsToLog = true});
     close(fromBackend[1]);
     _output = fromBackend[0];
-    if (failed != 0) {
-        _pid = -1;
+    if (_pid < 0) {
         End(SIGKILL);
         throw std::runtime_error("cannot start " VELMORA_BACKEND_PROGRAM);
     }

@@ -1,10 +1,11 @@
 #include "support/driven_host.h"
 
+#include "support/child_process.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,8 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace velmora::test {
 
@@ -23,25 +22,14 @@ DrivenHost::DrivenHost(std::filesystem::path dataFolder, const Options& options)
     if (pipe2(toHost, O_CLOEXEC) != 0 || pipe2(fromHost, O_CLOEXEC) != 0)
         throw std::runtime_error("no pipe for the host");
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, toHost[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, fromHost[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, _logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<std::string> arguments{VELMORA_HOST_PROGRAM, "--drive", "--data",
                                        dataFolder.string(),  "--size",  options.Size};
     if (!options.ChatUrl.empty())
         arguments.insert(arguments.end(), {"--chat-url", options.ChatUrl});
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const int failed = posix_spawn(&_pid, VELMORA_HOST_PROGRAM, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    _pid = SpawnChild(std::move(arguments), {.Input = toHost[0], .Output = fromHost[1], .Log = _logFile});
     close(toHost[0]);
     close(fromHost[1]);
-    if (failed != 0) {
+    if (_pid < 0) {
         close(toHost[1]);
         close(fromHost[0]);
         throw std::runtime_error("cannot start " VELMORA_HOST_PROGRAM);
