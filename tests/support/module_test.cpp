@@ -1,5 +1,6 @@
 #include "support/module_test.h"
 
+#include "engine/async/worker.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/assets.h"
@@ -77,7 +78,8 @@ void ModuleTest::StepUntil(const std::function<bool()>& condition, const std::st
 
 void ModuleTest::Settle() {
     constexpr int kQuietFrames = kFrameRate / 3, kLongestFrames = 3 * kFrameRate, kLookEvery = 5;
-    // The chat's stream never ends, so it is a change in the number of transfers that counts as activity.
+    // The chat's stream never ends, so it is a change in the number of transfers that counts as activity. A picture
+    // still decoding on a worker changes nothing on the screen until it comes back.
     std::vector<SeenObject> before;
     uint32_t transfers = 0;
     int frames = 0, quiet = 0;
@@ -85,7 +87,9 @@ void ModuleTest::Settle() {
         if (frames++ % kLookEvery == 0) {
             auto now = Objects();
             const uint32_t transfersNow = Stats().transfers;
-            quiet = transfersNow == transfers && std::ranges::equal(now, before, IsSame) ? quiet + kLookEvery : 0;
+            const bool still = transfersNow == transfers && engine::PendingWorkerJobs() == 0 &&
+                               std::ranges::equal(now, before, IsSame);
+            quiet = still ? quiet + kLookEvery : 0;
             transfers = transfersNow;
             before = std::move(now);
         }

@@ -70,8 +70,9 @@ protected:
     void Step(int frames = 1) { Phone().Step(frames); }
     void StepSeconds(float seconds);
     void StepUntil(const std::function<bool()>& condition, const std::string& what = "the condition");
-    /// Until nothing has moved, come or gone and no transfer has begun or ended for a third of a second; at most three
-    /// seconds, since a spinner never rests. To wait for an answer of the backend, wait for what it brings.
+    /// Until nothing has moved, come or gone, no transfer has begun or ended and no worker's job was owed for a third
+    /// of a second; at most three seconds, since a spinner never rests. To wait for an answer of the backend, wait for
+    /// what it brings.
     void Settle();
 
     // Messages.
