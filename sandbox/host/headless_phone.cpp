@@ -40,6 +40,8 @@ bool HeadlessPhone::StepUntil(const std::function<bool()>& done, std::chrono::mi
 }
 
 bool HeadlessPhone::KeepsToRealTime() const {
+    if (_pendingJobs && _pendingJobs() > 0)
+        return true;
     const uint32_t transfers = _module.Stats().transfers;
     if (transfers == 0 || !_serverLoad)
         return transfers > 0;

@@ -26,6 +26,10 @@ public:
     /// Lets the phone ask the module's server what it still owes. Without it every open transfer counts as an answer on
     /// its way, the endless stream of the chat too, which holds every frame of a visit to real time.
     void WatchServer(std::function<ServerLoad()> load) { _serverLoad = std::move(load); }
+    /// Lets the phone ask how many jobs the module's workers still owe it, such as a picture that decodes. While there
+    /// are any, game time keeps to real time too: a worker slowed by a busy machine would otherwise see the module's
+    /// waits run out at once.
+    void WatchWorkers(std::function<int()> pendingJobs) { _pendingJobs = std::move(pendingJobs); }
     /// Whether the frames of `StepUntil` keep to real time now.
     bool KeepsToRealTime() const;
 
@@ -50,6 +54,7 @@ private:
     HeadlessGl _gl;
     Module _module;
     std::function<ServerLoad()> _serverLoad;
+    std::function<int()> _pendingJobs;
     bool _isPictureStale = true;
 };
 

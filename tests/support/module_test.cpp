@@ -39,6 +39,7 @@ void ModuleTest::Start(const sandbox::Screen& screen) {
         Log.Add(level == VELMORA_LOG_ERROR, line);
     };
     _phone.emplace(sandbox::ModuleOptions{.DataFolder = DataFolder.Path(), .ChatUrl = ChatUrl, .Log = log}, screen);
+    _phone->WatchWorkers(engine::PendingWorkerJobs);
     engine::MountAssetPack(velmora_test_asset_pack);
 }
 

@@ -1,4 +1,8 @@
+#include "engine/async/worker.h"
 #include "support/visit_test.h"
+
+#include <atomic>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -48,6 +52,17 @@ TEST_F(HeadlessPhoneTest, ATransferThatTheServerDoesNotAccountForKeepsToRealTime
         Phone().WatchServer(load);
         EXPECT_EQ(Phone().KeepsToRealTime(), keeps) << what;
     }
+}
+
+TEST_F(HeadlessPhoneTest, AJobOwedByAWorkerKeepsToRealTime) {
+    PreviewWithOnlyTheStream();
+    const auto go = std::make_shared<std::atomic<bool>>(false);
+    engine::Task<> job = engine::RunOnWorker([go] { go->wait(false); });
+    EXPECT_TRUE(Phone().KeepsToRealTime()) << "A picture decoding slowly would see the module's waits run out";
+    *go = true;
+    go->notify_one();
+    StepUntil([&] { return job.IsFinished(); }, "the worker's job");
+    EXPECT_FALSE(Phone().KeepsToRealTime());
 }
 
 } // namespace
