@@ -68,6 +68,14 @@ void VisitTest::MoveItem(const std::string& id, Point by) {
     Settle();
 }
 
+bool VisitTest::PullToTheRoomEnd() {
+    for (int drag = 0; drag < 12 && !IsShown("AddSpace"); ++drag) {
+        Drag(Point{1100, 180}, Point{200, 180});
+        StepSeconds(0.6f);
+    }
+    return IsShown("AddSpace");
+}
+
 auto VisitTest::TakeStory() -> Texts {
     constexpr std::string_view kPrefix = "customize_gallery_";
     Texts story;

@@ -36,6 +36,8 @@ protected:
     void SaveAndLeave();
     /// Drags an object of the room by that many pixels.
     void MoveItem(const std::string& id, Point by);
+    /// Pulls the room until the camera rests past its end, where more space is offered; says whether it got there.
+    bool PullToTheRoomEnd();
 
     /// The events sent since the last call, in order; those for analytics by their names without the common prefix.
     Texts TakeStory();

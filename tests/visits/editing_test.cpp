@@ -197,5 +197,37 @@ TEST_F(EditVisitTest, AnObjectLetGoOverTheBackpackWithoutADropGoesBackToWhereItW
     expectHome(home);
 }
 
+TEST_F(EditVisitTest, PastTheRoomsEndTheHudWaitsForTheRoomToBePulledBackAlsoAfterTheBackpack) {
+    // The HUD makes way for the offer of more space for as long as the camera rests past the room's end, whatever
+    // opens and closes meanwhile; pulling the room back is the way to it.
+    const auto expectOnlyTheOffer = [&] {
+        Settle();
+        EXPECT_TRUE(IsShown("AddSpace"));
+        EXPECT_FALSE(IsShown("EditorBack"));
+        EXPECT_FALSE(IsShown("EditorInventory"));
+    };
+    Edit();
+    ASSERT_TRUE(PullToTheRoomEnd());
+    expectOnlyTheOffer();
+
+    // A tap on the bare floor asks the backpack for something to stand there.
+    Tap(Point{1000, 670});
+    WaitUntilShown("BackpackClose");
+    Settle();
+    // A finger that the system takes away while the backpack is open.
+    Press(Point{60, 500});
+    CancelTouch();
+    Tap("BackpackClose");
+    WaitUntilHidden("BackpackClose");
+    expectOnlyTheOffer();
+
+    Drag(Point{200, 180}, Point{1100, 180});
+    WaitUntilShown("EditorBack");
+    Settle();
+    EXPECT_FALSE(IsShown("AddSpace"));
+    Tap("EditorInventory");
+    WaitUntilShown("BackpackClose");
+}
+
 } // namespace
 } // namespace velmora

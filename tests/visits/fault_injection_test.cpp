@@ -167,12 +167,9 @@ protected:
 
     /// Whether the room has grown.
     bool Buy() {
-        for (int drag = 0; drag < 12 && !IsShown("AddSpace"); ++drag) {
-            Drag(Point{1100, 180}, Point{200, 180});
-            StepSeconds(0.6f);
-        }
+        const bool isAtTheEnd = PullToTheRoomEnd();
         const float width = RoomWidth();
-        if (IsShown("AddSpace")) {
+        if (isAtTheEnd) {
             Tap("AddSpace");
             if (Within(kPatience, [&] { return IsShown("AddSpaceUpgrade") || IsShown("AddSpaceClose"); }) &&
                 IsShown("AddSpaceUpgrade")) {

@@ -15,10 +15,7 @@ class PurchaseVisitTest : public VisitTest {
 protected:
     /// Pulls the room along until the camera rests past its end and the button has slid in.
     void GoToRoomEnd() {
-        for (int drag = 0; drag < 12 && !IsShown("AddSpace"); ++drag) {
-            Drag(Point{1100, 180}, Point{200, 180});
-            StepSeconds(0.6f);
-        }
+        PullToTheRoomEnd();
         WaitUntilShown("AddSpace");
         Settle();
     }
