@@ -615,10 +615,18 @@ protected:
     /// frame in sight, the player taps the jump-back button, again whenever it is offered. It is offered only while
     /// every overlapping object lies wholly out of view, so with a sliver of one at the screen's edge and its frames
     /// beyond, nothing points the way: the player swipes the room to look for them, as anyone looks around a room.
+    ///
+    /// Without that button, the HUD may have made way for the offer of more space: the room has been pulled past its
+    /// end, and stays there for the offer to be taken. The player pulls it back the way it came, and the HUD follows.
     void LeaveTheEdit(std::map<std::string, int>& taps) {
         const SeenObject* drop = FirstShown(std::array{"BackpackDrop"});
-        if (!drop)
+        if (!drop) {
+            if (FirstShown(std::array{"AddSpace"})) {
+                Remember("way out: pull the room back from its end");
+                SwipeTheRoom(false);
+            }
             return;
+        }
         // Copied: each look at the screen replaces what `drop` points into.
         const velmora_rect button = drop->Rect;
         const Point to{button.x + button.width / 2, button.y + button.height / 2};
@@ -657,14 +665,20 @@ protected:
     }
 
     /// The `look`th swipe of a sweep to and fro across the room: one swipe one way, two the other, three the first,
-    /// and so on, so that every part of the room comes into view. Each starts where no item lies, so that it pans
-    /// the room rather than taking hold of what stands there.
+    /// and so on, so that every part of the room comes into view.
     void LookAround(int look) {
         // Sweep `sweep` is `sweep + 1` swipes long, and the looks before `end` belong to it or to earlier ones.
         int sweep = 0, end = 1;
         while (look >= end)
             end += ++sweep + 1;
         const bool isTowardEnd = sweep % 2 == 0;
+        Remember("way out: swipe the room " + std::string(isTowardEnd ? "toward its end" : "toward its start"));
+        SwipeTheRoom(isTowardEnd);
+    }
+
+    /// Across most of the screen's width, starting where no item lies, so that it pans the room rather than taking
+    /// hold of what stands there.
+    void SwipeTheRoom(bool isTowardEnd) {
         const sandbox::Screen& screen = Phone().CurrentScreen();
         const float width = static_cast<float>(screen.Width), height = static_cast<float>(screen.Height);
         const float left = width * 0.2f, right = width * 0.8f;
@@ -679,7 +693,6 @@ protected:
         const auto clear = std::ranges::find_if(kHeights, isFree);
         const Point from{isTowardEnd ? right : left, height * (clear == kHeights.end() ? kHeights[0] : *clear)};
         const Point to{isTowardEnd ? left : right, from.Y};
-        Remember("way out: swipe the room " + std::string(isTowardEnd ? "toward its end" : "toward its start"));
         Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, from);
         Phone().Slide(from, to, 12);
         Phone().Step(6);
