@@ -18,6 +18,11 @@ class GlObject {
 public:
     explicit GlObject(const GlContext& context) : _context(&context) { Generate(1, &_name); }
     GlObject(GlObject&& other) noexcept : _context(other._context), _name(std::exchange(other._name, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept {
+        std::swap(_context, other._context);
+        std::swap(_name, other._name);
+        return *this;
+    }
     ~GlObject() {
         if (_name && !_context->Lost)
             Delete(1, &_name);

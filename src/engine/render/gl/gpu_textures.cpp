@@ -1,6 +1,7 @@
 #include "engine/render/gl/gpu_textures.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 namespace velmora::engine {
@@ -64,6 +65,11 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy, bool mipmaps) {
         const Vector2Int size = glm::min(texture.Size(), _largestSide);
         // Rows alone are sent again only while the level is all there is.
         const bool whole = !copy.Uploaded || mipmaps || size != texture.Size();
+        if (whole && copy.Uploaded) {
+            // Storage of a fixed size cannot take more levels: the copy starts again under a new name.
+            copy.Name = GlTexture(_context);
+            glBindTexture(GL_TEXTURE_2D, copy.Name);
+        }
         if (whole)
             UploadColors(texture, size, mipmaps);
         else
@@ -96,13 +102,17 @@ void GpuTextures::UploadColors(const Texture& texture, Vector2Int size, bool mip
         Premultiply(pixels, _staging);
         level = _staging;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    // All levels are allocated at once: a level added later makes a software driver copy the ones before it.
+    const auto levels =
+        mipmaps ? static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)))) : 1;
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     // Made here rather than by glGenerateMipmap, which costs a software driver more than the upload itself.
-    for (GLint index = 1; mipmaps && (size.x > 1 || size.y > 1); ++index) {
+    for (GLint index = 1; index < levels; ++index) {
         std::vector<Pixel>& smaller = level.data() == _halved.data() ? _staging : _halved;
         size = Halve(level, size, smaller);
         level = smaller;
-        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     }
 }
 
