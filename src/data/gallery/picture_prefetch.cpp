@@ -5,8 +5,10 @@
 namespace velmora {
 namespace {
 
-/// A picture takes about three frames even on a perfect line, and on a real one mostly waits.
-constexpr int Lanes = 8;
+/// A picture takes about three frames even on a perfect line, and on a real one mostly waits. There are more lanes than
+/// the network keeps connections to one host, so that a request waits there and starts the moment another one ends,
+/// rather than a frame later when its lane comes round again.
+constexpr int Lanes = 16;
 
 } // namespace
 

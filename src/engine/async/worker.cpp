@@ -5,19 +5,28 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace velmora::engine {
 namespace {
 
 using JobPointer = std::unique_ptr<detail::WorkerJob>;
 
+/// A gallery's pictures arrive together and wait for their decoding, so every core but the host's takes a share. More
+/// than six would only hold more pictures half-decoded at once.
+unsigned WorkerCount() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1U, 2U, 6U);
+}
+
 class Workers final : public Object {
 public:
-    Workers() {
+    Workers() : _threads(WorkerCount()) {
         PhaseEvent(Phase::Receive).Add(this, &Workers::Deliver);
         for (std::thread& thread : _threads)
             thread = std::thread([this] { Work(); });
@@ -85,7 +94,7 @@ private:
     bool _stopping = false;
     std::deque<JobPointer> _queued;
     std::vector<JobPointer> _finished;
-    std::thread _threads[3];
+    std::vector<std::thread> _threads;
 };
 
 } // namespace
