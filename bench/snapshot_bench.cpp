@@ -35,7 +35,8 @@ Picture RoomLike(int width, int height) {
 }
 
 /// While the gallery's snapshot is written, the host's thread goes on running frames. The longest of those frames
-/// against encoding the same picture on the host's thread: the ratio is to stay well below 1.
+/// against encoding the same picture on the host's thread, as the snapshot files are encoded: the ratio is to stay well
+/// below 1.
 void SnapshotWriteAgainstEncoding(benchmark::State& state) {
     const TemporaryFolder folder;
     const Runtime runtime{Platform{.DataFolder = folder.Path().string()}};
@@ -56,7 +57,7 @@ void SnapshotWriteAgainstEncoding(benchmark::State& state) {
         longestFrames.push_back(longest);
 
         start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(EncodePng(picture, PngFormat::Rgb8));
+        benchmark::DoNotOptimize(EncodePng(picture, PngFormat::Rgb8, PngEffort::Quick));
         encodings.push_back(Milliseconds(start));
     }
 

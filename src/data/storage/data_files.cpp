@@ -29,7 +29,10 @@ std::string PathFor(std::string_view prefix, std::string_view id, std::string_vi
 engine::Task<> WritePng(std::string path, engine::TexturePtr texture, engine::PngFormat format) {
     if (!texture || texture->Pixels().Empty())
         throw std::invalid_argument("There is no picture to write.");
-    auto encode = [picture = texture->Pixels(), format] { return engine::EncodePng(picture, format); };
+    // Someone waits for each of these files: a load for the gallery's preview, a save for its snapshot.
+    auto encode = [picture = texture->Pixels(), format] {
+        return engine::EncodePng(picture, format, engine::PngEffort::Quick);
+    };
     co_await engine::ReplaceFileAsync(std::move(path), std::move(encode));
 }
 

@@ -90,12 +90,14 @@ Picture DecodeJpeg(std::span<const uint8_t> bytes) {
     return picture;
 }
 
-std::vector<uint8_t> EncodePng(const Picture& picture, PngFormat format) {
+std::vector<uint8_t> EncodePng(const Picture& picture, PngFormat format, PngEffort effort) {
     Picture::CheckSize(picture.Width(), picture.Height());
     PngImage png;
     png.width = static_cast<png_uint_32>(picture.Width());
     png.height = static_cast<png_uint_32>(picture.Height());
     png.format = PNG_FORMAT_RGBA;
+    if (effort == PngEffort::Quick)
+        png.flags |= PNG_IMAGE_FLAG_FAST;
     const uint8_t* rows = picture.Data();
 
     std::vector<uint8_t> rgb;

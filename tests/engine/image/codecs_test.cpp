@@ -66,14 +66,16 @@ TEST(PictureCodecs, JpegWithStrayBytesBetweenSegmentsStillDecodes) {
     EXPECT_EQ(Letters(DecodeJpeg(bytes)), Letters(Flag()));
 }
 
-TEST(PictureCodecs, PngKeepsOrDropsAlpha) {
+TEST(PictureCodecs, PngKeepsOrDropsAlphaAtEitherEffort) {
     constexpr size_t ColorTypeOffset = 25;
     const Picture glass(3, 2, {10, 20, 30, 40});
-    const std::vector<uint8_t> rgb = EncodePng(glass, PngFormat::Rgb8);
+    for (const PngEffort effort : {PngEffort::Small, PngEffort::Quick}) {
+        const std::vector<uint8_t> rgb = EncodePng(glass, PngFormat::Rgb8, effort);
 
-    EXPECT_EQ(DecodePng(EncodePng(glass)), glass);
-    EXPECT_EQ(DecodePng(rgb), Picture(3, 2, {10, 20, 30, 255}));
-    EXPECT_EQ(rgb[ColorTypeOffset], 2);
+        EXPECT_EQ(DecodePng(EncodePng(glass, PngFormat::Rgba8, effort)), glass);
+        EXPECT_EQ(DecodePng(rgb), Picture(3, 2, {10, 20, 30, 255}));
+        EXPECT_EQ(rgb[ColorTypeOffset], 2);
+    }
 }
 
 TEST(PictureCodecs, GifFramesAreComposedAndDisposed) {
