@@ -14,10 +14,11 @@ HeadlessPhone::HeadlessPhone(ModuleOptions options, const Screen& screen)
 
 void HeadlessPhone::Step(int frames, bool draw) {
     for (int frame = 0; frame < frames; ++frame) {
-        if (draw)
-            _module.Frame(kFrameSeconds);
-        else
+        if (!draw)
             _module.Advance(kFrameSeconds);
+        // A phone's screen has the picture once it is presented; here, once the driver has finished it.
+        else if (_module.Frame(kFrameSeconds))
+            _gl.Finish();
         _isPictureStale = !draw;
     }
 }

@@ -18,6 +18,7 @@ public:
     Module& Gallery() { return _module; }
     const Screen& CurrentScreen() const { return _screen; }
 
+    /// Each frame drawn is finished before the next one, so that the step ends with the picture there.
     void Step(int frames = 1, bool draw = false);
     /// Steps without drawing until `done` holds; false when it still does not after `patience` of real time. While an
     /// answer may be on its way, game time keeps to real time, so that no time-out of the module comes early; otherwise
