@@ -367,6 +367,8 @@ TEST_P(EveryStepFailsTest, LeavesAWayOutAndLosesNoItem) {
         const bool saved = HasSent("RefreshSnapshot");
         if (!faulted) {
             EXPECT_TRUE(run.Placed) << "the visit without a fault placed nothing";
+            EXPECT_TRUE(HasSent("Share")) << "the visit without a fault did not share";
+            EXPECT_TRUE(run.Bought) << "the visit without a fault bought no space";
             EXPECT_TRUE(saved) << "the visit without a fault did not save";
             std::printf("%s, slice %d: %d faulted visits in %.0f s; a visit makes %d requests and %d file writes\n",
                         Describe(fault).c_str(), slice, runs,
