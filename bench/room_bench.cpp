@@ -217,7 +217,7 @@ void RoomPanAgainstSmallRoom(benchmark::State& state) {
 }
 BENCHMARK(RoomPanAgainstSmallRoom)->ArgName("items")->Arg(300)->Arg(3000)->Iterations(8)->Unit(benchmark::kSecond);
 
-/// Once the camera has come to rest, a frame neither draws nor calls OpenGL.
+/// Once the camera has come to rest, a frame neither draws, nor calls OpenGL, nor allocates.
 void RoomAtRest(benchmark::State& state) {
     PanningRoom room(state.range(0));
     for (int frame = 0; frame < 60; ++frame)
@@ -230,8 +230,11 @@ void RoomAtRest(benchmark::State& state) {
         drawn += PanningRoom::RestingFrame();
     if (drawn > 0 || GlCallCount() != glCalls)
         return state.SkipWithError("A frame at rest drew");
+    const int64_t allocated = AllocationCount() - allocations;
+    if (allocated > 0)
+        return state.SkipWithError("A frame at rest allocated");
     state.counters["allocations"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(RoomAtRest)->ArgName("items")->Arg(30)->Arg(3000);
 
