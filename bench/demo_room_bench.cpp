@@ -1,5 +1,6 @@
 #include "engine/render/screen_renderer.h"
 #include "support/bare_gl.h"
+#include "support/counters.h"
 #include "support/demo_room.h"
 #include "support/quad_recorder.h"
 
@@ -73,6 +74,29 @@ void PanDemoRoomAgainstBareGl(benchmark::State& state, std::string owner) {
 }
 BENCHMARK_CAPTURE(PanDemoRoomAgainstBareGl, Loft, std::string("mika"))->Iterations(600)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PanDemoRoomAgainstBareGl, Salon, std::string("noor"))->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// Once the demo gallery has settled, a whole frame of the module, with its interface and the chat beside the room,
+/// neither draws, nor calls OpenGL, nor allocates on the host's thread.
+void DemoRoomAtRest(benchmark::State& state, std::string owner) {
+    DemoBackend backend;
+    DemoRoom room(backend.Server(), owner);
+    if (!room.Settle())
+        return state.SkipWithError("The room did not come to rest");
+    sandbox::Module& module = room.Phone().Gallery();
+    const int64_t allocations = AllocationCount(), glCalls = GlCallCount();
+    int64_t drawn = 0;
+    for (auto _ : state)
+        drawn += module.Frame(1.0 / sandbox::HeadlessPhone::kFrameRate);
+    if (drawn > 0 || GlCallCount() != glCalls)
+        return state.SkipWithError("A frame at rest drew");
+    const int64_t allocated = AllocationCount() - allocations;
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
+    if (allocated > 0)
+        state.SkipWithError("A frame at rest allocated");
+}
+BENCHMARK_CAPTURE(DemoRoomAtRest, Loft, std::string("mika"))->Iterations(600);
+BENCHMARK_CAPTURE(DemoRoomAtRest, Salon, std::string("noor"))->Iterations(600);
 
 } // namespace
 } // namespace velmora::bench
