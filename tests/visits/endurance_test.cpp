@@ -16,7 +16,7 @@ namespace {
 /// furnishes, shares and saves her own; `noor` edits hers and `sam` makes his first.
 ///
 /// A round is six visits. `./test` runs two; `VELMORA_VISITS=200 build/check/bin/velmora-tests
-/// --gtest_filter='EnduranceTest.*'` runs that many and prints the counts of each round and the resident memory.
+/// --gtest_filter='EnduranceTest.Rounds*'` runs that many and prints the counts of each round and the resident memory.
 class EnduranceTest : public VisitTest {
 protected:
     static constexpr int kVisitsPerRound = 6;
