@@ -3,8 +3,8 @@
 #include "engine/serial/json.h"
 #include "host/messages.h"
 #include "sandbox/backend/credentials.h"
-#include "support/child_process.h"
 #include "support/demo_room.h"
+#include "support/piped_program.h"
 #include "support/quad_recorder.h"
 
 #include <benchmark/benchmark.h>
@@ -69,7 +69,7 @@ void WriteFirstPicture(sandbox::Server& backend, const std::string& owner, const
 Start StartHost(sandbox::Server& backend, const std::string& owner, double& pictureBytes) {
     const TemporaryFolder data;
     const Clock::time_point start = Clock::now();
-    ChildProcess host({VELMORA_HOST_PROGRAM, "--drive", "--data", data.Path().string(), "--size", "1280x720",
+    PipedProgram host({VELMORA_HOST_PROGRAM, "--drive", "--data", data.Path().string(), "--size", "1280x720",
                        "--chat-url", backend.ChatUrl()});
     const auto ask = [&](const Json& command) {
         host.WriteLine(command.Write());
@@ -106,7 +106,7 @@ Start StartHost(sandbox::Server& backend, const std::string& owner, double& pict
 /// The bare program from its start to its picture.
 Start StartBareProgram(const std::filesystem::path& quads) {
     const Clock::time_point start = Clock::now();
-    ChildProcess bare({VELMORA_BARE_FRAME_PROGRAM, quads.string()});
+    PipedProgram bare({VELMORA_BARE_FRAME_PROGRAM, quads.string()});
     if (!bare.ReadLine().starts_with("drawn"))
         throw std::runtime_error("The bare program did not draw.");
     return {std::chrono::duration<double, std::milli>(Clock::now() - start).count(), bare.ResidentBytes()};

@@ -8,13 +8,13 @@ namespace velmora::bench {
 
 /// A program run with its standard input and output on pipes to this process, and its errors thrown away. The
 /// destructor closes its input and waits for it to end.
-class ChildProcess {
+class PipedProgram {
 public:
     /// Throws when the program cannot be started.
-    explicit ChildProcess(const std::vector<std::string>& arguments);
-    ~ChildProcess();
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
+    explicit PipedProgram(const std::vector<std::string>& arguments);
+    ~PipedProgram();
+    PipedProgram(const PipedProgram&) = delete;
+    PipedProgram& operator=(const PipedProgram&) = delete;
 
     void WriteLine(const std::string& line);
     /// Throws when the program has closed its output.

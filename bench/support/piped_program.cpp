@@ -1,44 +1,30 @@
+#include "support/piped_program.h"
+
 #include "support/child_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <stdexcept>
 
-extern char** environ;
-
 namespace velmora::bench {
 
-ChildProcess::ChildProcess(const std::vector<std::string>& arguments) {
+PipedProgram::PipedProgram(const std::vector<std::string>& arguments) {
     int input[2], output[2];
     if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
         throw std::runtime_error("No pipe can be made.");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    const int failure = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    _pid = test::SpawnChild(arguments, {.Input = input[0], .Output = output[1], .Log = "/dev/null"});
     close(input[0]);
     close(output[1]);
     _input = fdopen(input[1], "w");
     _output = fdopen(output[0], "r");
-    if (failure != 0) {
-        _pid = -1;
+    if (_pid < 0)
         throw std::runtime_error("Cannot start " + arguments.front());
-    }
 }
 
-ChildProcess::~ChildProcess() {
+PipedProgram::~PipedProgram() {
     if (_input)
         fclose(_input);
     if (_output)
@@ -49,13 +35,13 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-void ChildProcess::WriteLine(const std::string& line) {
+void PipedProgram::WriteLine(const std::string& line) {
     std::fputs(line.c_str(), _input);
     std::fputc('\n', _input);
     std::fflush(_input);
 }
 
-std::string ChildProcess::ReadLine() {
+std::string PipedProgram::ReadLine() {
     std::string line;
     for (int c; (c = std::fgetc(_output)) != '\n';) {
         if (c == EOF)
@@ -65,7 +51,7 @@ std::string ChildProcess::ReadLine() {
     return line;
 }
 
-double ChildProcess::ResidentBytes() const {
+double PipedProgram::ResidentBytes() const {
     std::ifstream status("/proc/" + std::to_string(_pid) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.starts_with("VmRSS:"))
