@@ -597,7 +597,14 @@ protected:
                     return false;
                 Observe();
                 AnswerShares();
-                if (const SeenObject* way = LeastTappedShown(taps)) {
+                const SeenObject* way = LeastTappedShown(taps);
+                // Once each time, the player keeps what the touches changed rather than throwing it away: on their
+                // own they seldom see a save through, and what they changed is what the stored galleries are checked
+                // for. The placing of the avatar, which follows, is a way out.
+                if (way && way->Name == "ExitDiscard" && taps["ExitSave"] == 0)
+                    if (const SeenObject* save = ShownNow("ExitSave"))
+                        way = save;
+                if (way) {
                     Remember("way out: " + way->Name);
                     ++taps[way->Name];
                     Phone().Tap(way->Center());
@@ -737,6 +744,13 @@ protected:
                 if (object.Name == name && IsOnScreen(object) && (!chosen || taps[name] < taps[chosen->Name]))
                     chosen = &object;
         return chosen;
+    }
+
+    /// Of the last look at the screen.
+    const SeenObject* ShownNow(const std::string& name) {
+        const auto shown = std::ranges::find_if(
+            _shown, [&](const SeenObject& object) { return object.Name == name && IsOnScreen(object); });
+        return shown == _shown.end() ? nullptr : &*shown;
     }
 
     template <class Names>
