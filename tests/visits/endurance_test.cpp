@@ -142,8 +142,14 @@ TEST_F(EnduranceTest, RoundsOfVisitsLeaveTheCountsWhereTheFirstLeftThem) {
     const int rounds = Rounds();
     std::optional<Counts> first;
     uint64_t firstMemory = 0, lastMemory = 0;
+    int firstRooms = 0, uploads = 0;
     for (int round = 1; round <= rounds; ++round) {
         Round(round);
+        // The backend runs in this process and keeps every request, with the snapshots uploaded, which the resident
+        // memory would count as the module's.
+        firstRooms += Backend().Count("POST avatars/api/gallery-instances");
+        uploads += Backend().Count("images/upload");
+        Backend().ForgetRequests();
         const Counts counts = Now();
         const uint64_t memory = ResidentMemory();
         if (!first) {
@@ -163,8 +169,8 @@ TEST_F(EnduranceTest, RoundsOfVisitsLeaveTheCountsWhereTheFirstLeftThem) {
     if (rounds * kVisitsPerRound >= 100)
         EXPECT_LT(static_cast<double>(lastMemory), 1.05 * static_cast<double>(firstMemory));
     std::printf("mika's editor: %s\n", Describe(_editCounts).c_str());
-    EXPECT_EQ(Backend().Count("POST avatars/api/gallery-instances"), 1) << "sam's first room is made once";
-    EXPECT_EQ(Backend().Count("images/upload"), rounds + 1) << "each of mika's saves, and sam's first room";
+    EXPECT_EQ(firstRooms, 1) << "sam's first room is made once";
+    EXPECT_EQ(uploads, rounds + 1) << "each of mika's saves, and sam's first room";
 }
 
 /// Destroys the module at a moment of a visit, then makes a new one on the same data, in which a whole visit leaves the
