@@ -163,10 +163,12 @@ engine::Task<> GalleryEditorState::OnAddWall() {
 engine::Task<> GalleryEditorState::OnSharing() {
     _analytics.CustomizeGalleryShareSmBtnClicked();
     _isOverlayShared = true;
+    const int visit = VisitsEnded();
     co_await ShowLoadingOverlay(DisposeToken());
     // A visit that ended while the overlay faded in is not shared, and the state that ended it owns the overlay.
-    if (HasVisitEnded())
+    if (VisitsEnded() != visit)
         co_return;
+    _sharedVisit = visit;
     _sharingNeeded = true;
     _sharingController.Opened.AddUnique(this, &GalleryEditorState::OnSharingControllerOpened);
     _sharingController.OpenPopUpAsync(None::Value, LayoutActor().ForegroundLayer(), DisposeToken()).Forget();
@@ -176,7 +178,7 @@ engine::Task<> GalleryEditorState::OnSharingControllerOpened() {
     if (!std::exchange(_sharingNeeded, false))
         co_return;
     _sharingController.Opened.Remove(this, &GalleryEditorState::OnSharingControllerOpened);
-    if (HasVisitEnded()) {
+    if (VisitsEnded() != _sharedVisit) {
         co_await _sharingController.ClosePopUpAsync(DisposeToken());
         co_return;
     }

@@ -19,11 +19,6 @@ bool RoomState::CanShowPanels() const {
     return IsActive() && !ScreenService().IsPortraitOrientation();
 }
 
-bool RoomState::HasVisitEnded() const {
-    const engine::Ref<IRunnableState> current = StatesController().CurrentState();
-    return current && EndsTheVisit(current.Get());
-}
-
 void RoomState::OnStartItemEditing(bool hasTrash) {
     StatesController().GetState<IGalleryEditorBackpackState>().SetupTrashVisibility(hasTrash);
     ChangeTo<IGalleryEditorBackpackState>();
@@ -48,8 +43,10 @@ void RoomState::OnScreenOrientationChanged(engine::ScreenOrientation) {
 }
 
 void RoomState::OnStateChanged(IState& state) {
-    if (EndsTheVisit(&state))
+    if (EndsTheVisit(&state)) {
+        ++_visitsEnded;
         OnVisitEnded();
+    }
 }
 
 } // namespace velmora

@@ -18,8 +18,9 @@ protected:
 
     /// Whether a routine that has waited may still open something.
     bool CanShowPanels() const;
-    /// The machine has turned to a state that ends or replaces the visit, though this one may still be leaving.
-    bool HasVisitEnded() const;
+    /// How many visits have ended or been replaced so far, from whichever state. A routine that has waited compares it
+    /// with the number from before: the next visit may already be on by then.
+    int VisitsEnded() const { return _visitsEnded; }
     /// Hands over to the state for an object in hand.
     void OnStartItemEditing(bool hasTrash);
     void OnEndItemEditing();
@@ -28,6 +29,8 @@ private:
     void OnScreenOrientationChanging(engine::ScreenOrientation orientation) final;
     void OnScreenOrientationChanged(engine::ScreenOrientation orientation) final;
     void OnStateChanged(IState& state);
+
+    int _visitsEnded = 0;
 };
 
 } // namespace velmora
