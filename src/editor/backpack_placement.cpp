@@ -139,7 +139,7 @@ void GalleryEditorController::CreateWaitingItem(const Slot& slot, engine::Vector
 }
 
 void GalleryEditorController::SelectPlaceForObjectCanceled() {
-    if (_mode != GestureMode::Tap || !_creationItemData)
+    if (!IsItemWaitingForSlot())
         return;
     const BackpackItem item = std::exchange(_creationItemData, nullptr);
     _flutterEventsService.CustomizeGalleryItemBackpackSelected(*item, false);

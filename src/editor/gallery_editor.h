@@ -39,6 +39,9 @@ public:
     virtual bool IsEditOrHasCollisions() const = 0;
     /// The last step ended with intersections, and nothing has been committed since.
     virtual bool HasCollisions() const = 0;
+    /// An item from the backpack waits for a tap on a slot. Once one is tapped, the item is on its way into the room
+    /// and no longer waits, though the mode stays `Tap` until it arrives.
+    virtual bool IsItemWaitingForSlot() const = 0;
 
     virtual void EnableEditing() = 0;
     /// Reverts whatever is pending and closes the cycle, without `EndItemEditingEvent`. A load does the same.

@@ -47,6 +47,7 @@ public:
     GestureMode Mode() const override { return _mode; }
     bool IsEditOrHasCollisions() const override { return _isEditOrHasCollisions; }
     bool HasCollisions() const override { return _hasCollisions; }
+    bool IsItemWaitingForSlot() const override { return _mode == GestureMode::Tap && _creationItemData; }
     /// The object's pending change, or null.
     UndoOperationPtr TryGetOperation(const engine::Ref<IEditableTarget>& object) const {
         return _undoBulkExecutor.TryGetOperation(object);

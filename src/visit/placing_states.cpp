@@ -61,7 +61,9 @@ void GalleryEditorBackpackState::OpenDropPanel() {
 
 void GalleryEditorBackpackState::OnCancel() {
     auto* inventory = StatesController().TryGetState<IGalleryInventoryState>();
-    if (_editor.HasCollisions() || !inventory)
+    // Only a wait for a slot is cancelled. An item whose slot has been tapped is on its way, still missing from the
+    // room, and the backpack would offer it again for a second place.
+    if (_editor.HasCollisions() || !inventory || !_editor.IsItemWaitingForSlot())
         return;
     // The cancellation ends the edit, which must not lead by way of the editor state.
     _editor.EndItemEditingEvent.RemoveAll(this);

@@ -215,6 +215,35 @@ TEST_F(FurnishingVisitTest, ACancelledPlacementPlacesNothingAndLeavesTapsWorking
     EXPECT_FALSE(StoredItems().contains(sneaker));
 }
 
+TEST_F(FurnishingVisitTest, ASneakerOnItsWayToItsSlotIsNotOfferedAgain) {
+    Edit();
+    PanToTheEmptyWall();
+    Tap("EditorInventory");
+    const std::string sneaker = Choose(Sneakers, "Sneakers", "court-dune");
+    WaitUntilShown("BackpackDrop");
+    auto& picture = Backend().On("pictures/court-dune").Stall();
+    Tap(kBareFloor);
+    StepUntil([&] { return picture.Hits() > 0; }, "the sneaker's picture to be asked for");
+
+    // While it is on its way, the button has nothing to take back, and the backpack stays shut. Had it opened, it
+    // would have offered the same sneaker, for a second place.
+    Tap("BackpackDrop");
+    Settle();
+    EXPECT_FALSE(IsShown("BackpackClose"));
+    if (IsShown("BackpackClose")) {
+        EXPECT_EQ(Choose(Sneakers, "Sneakers", "court-dune"), sneaker);
+        WaitUntilShown("BackpackDrop");
+        Tap(kBareFloor + Point{-300, 0});
+    }
+    picture.Release();
+    StepUntil([&] { return HasItem(sneaker); }, "the sneaker on the floor");
+    WaitUntilShown("EditorBack");
+    Settle();
+    SaveAndLeave();
+    // Which also finds an id that is stored twice.
+    EXPECT_TRUE(StoredItems().contains(sneaker));
+}
+
 TEST_F(FurnishingVisitTest, APlayerWithoutAGalleryFurnishesAnEmptyRoom) {
     Owner = "sam";
     Edit(Owner);

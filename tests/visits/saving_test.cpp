@@ -1,5 +1,6 @@
 #include "engine/files/files.h"
 #include "engine/image/codecs.h"
+#include "support/demo_folder.h"
 #include "support/screenshot_path.h"
 #include "support/visit_test.h"
 
@@ -134,6 +135,26 @@ TEST_F(SaveVisitTest, RecordsThatNeverReachedTheRoomAreSavedAsTheyCame) {
         EXPECT_TRUE(SaysAllOf(after.at(id), before.at(id))) << after.at(id).Write() << "\n" << before.at(id).Write();
     }
     EXPECT_NE(after.at(kClock)["position"], before.at(kClock)["position"]);
+}
+
+TEST_F(SaveVisitTest, AnItemStoredTwiceStandsAndIsSavedOnceWhereItsFirstRecordPutsIt) {
+    // The sneaker on the sofa, once more on the floor.
+    const engine::Json seed = engine::Json::Parse(engine::ReadTextFile(test::DemoFolder() / "seed.json"));
+    const auto& records = seed["players"].Items().front()["galleries"].Items().front()["items"].Items();
+    const auto sneaker =
+        std::ranges::find_if(records, [](const engine::Json& record) { return record["itemId"].AsText() == kSneaker; });
+    ASSERT_NE(sneaker, records.end());
+    engine::Json again = *sneaker;
+    again.Erase("parentId");
+    again.Find("position")->Set("x", 1.0);
+    AddRecord(again.Write());
+    Edit();
+    Settle();
+    SaveAndLeave();
+
+    const auto after = StoredItems();
+    ASSERT_TRUE(after.contains(kSneaker));
+    EXPECT_EQ(after.at(kSneaker)["parentId"].AsText(), kSofa);
 }
 
 TEST_F(SaveVisitTest, AFailedUploadOrUpdateShowsTheErrorAndChangesNothing) {

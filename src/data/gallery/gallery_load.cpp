@@ -51,9 +51,15 @@ void GalleryLoad::Prepare(std::string galleryId, const std::vector<GalleryItemAp
     _token = engine::LinkTokens(token, _abandon.Token());
 
     std::vector<EntryPtr> entries;
+    std::unordered_set<std::string> ids;
     for (const GalleryItemApiDtoPtr& record : records) {
         if (!record)
             continue;
+        // One item stands in one place. A second record of it would be built, and saved, once more: the first counts.
+        if (const std::string id = IdOf(*record); !id.empty() && !ids.insert(id).second) {
+            engine::LogWarning("Gallery item {} is in the gallery twice; the second record is dropped.", id);
+            continue;
+        }
         const auto entry = std::make_shared<Entry>(Entry{.Record = WorkingCopy(*record), .Original = *record});
         if (record->Properties.value_or("").empty()) {
             engine::LogError("Gallery item {} empty properties.", IdOf(*record));

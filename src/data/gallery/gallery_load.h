@@ -34,7 +34,7 @@ public:
     engine::Task<> LoadNextItem();
 
     bool IsAbandoned() const { return _abandon.IsCanceled() || !_repository; }
-    /// Every record of that gallery either reached the room or is kept.
+    /// Every record of that gallery either reached the room or is kept, but for a second record of an id.
     bool HasEndedFor(const std::string& galleryId) const { return _stage == Stage::Ended && galleryId == _galleryId; }
 
     void RejectItem(const engine::Ref<IGalleryItem>& item, std::string_view reason);
