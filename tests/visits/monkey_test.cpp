@@ -757,9 +757,8 @@ protected:
     const SeenObject* FirstShown(const Names& names) {
         _shown = Objects();
         for (const char* name : names)
-            for (const SeenObject& object : _shown)
-                if (object.Name == name && IsOnScreen(object))
-                    return &object;
+            if (const SeenObject* object = ShownNow(name))
+                return object;
         return nullptr;
     }
 
