@@ -1,5 +1,6 @@
 #include "engine/serial/json.h"
 #include "host/messages.h"
+#include "support/screenshot_path.h"
 #include "support/visit_test.h"
 
 #include <algorithm>
@@ -769,10 +770,30 @@ protected:
             [&] {
                 if (++frames > kPatienceFrames)
                     throw std::runtime_error("A dead end: waited " + std::to_string(kPatienceFrames / 60) +
-                                             " s of game time in vain for " + what + ".\n" + DescribeSituation());
+                                             " s of game time in vain for " + what + ".\n" + DescribeSituation() +
+                                             DescribeDeadEnd());
                 return done();
             },
             what);
+    }
+
+    /// Where the ways out and the frames of overlapping objects lie, whether in view or not, and a picture of the
+    /// screen: enough to tell a way out that the player missed from one that is not there.
+    std::string DescribeDeadEnd() {
+        const std::string picture = "monkey-dead-end-seed-" + std::to_string(_seed);
+        Screenshot(picture);
+        std::string text = "\nWhere they lie (screen " + std::to_string(Phone().CurrentScreen().Width) + 'x' +
+                           std::to_string(Phone().CurrentScreen().Height) + "):";
+        for (const SeenObject& object : Objects()) {
+            if (object.Name != "EditorFrame" && !kControls.contains(object.Name) && !object.Item)
+                continue;
+            const velmora_rect& rect = object.Rect;
+            text += "\n  " + object.Path + (object.Item ? " item " + *object.Item : std::string()) + " at " +
+                    std::to_string(int(rect.x)) + ',' + std::to_string(int(rect.y)) + ' ' +
+                    std::to_string(int(rect.width)) + 'x' + std::to_string(int(rect.height)) +
+                    (IsOnScreen(object) ? "" : " (out of view)");
+        }
+        return text + "\nThe screen: " + ScreenshotPath(picture).string();
     }
 
     void ExpectNoItemTwice() {
