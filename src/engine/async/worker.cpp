@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,19 @@ namespace velmora::engine {
 namespace {
 
 using JobPointer = std::unique_ptr<detail::WorkerJob>;
+
+#ifdef __GLIBC__
+/// glibc serves a large block from the heap once a block of its size, mapped on its own, has been freed: its mmap
+/// threshold rises up to 32 MB. A gallery's pictures, and the decoders' own buffers, come and go in bursts on several
+/// threads, and the heaps then keep their pages: 200 visits held a fifth more memory at the end than after the first
+/// six. With the threshold fixed, each large block is mapped on its own and given back when freed. An app that sets
+/// the threshold in the environment keeps its own.
+void MapLargeBlocksApart() {
+    constexpr int kMappedFrom = 256 * 1024;
+    if (!std::getenv("MALLOC_MMAP_THRESHOLD_"))
+        mallopt(M_MMAP_THRESHOLD, kMappedFrom);
+}
+#endif
 
 /// A gallery's pictures arrive together and wait for their decoding, so every core but the host's takes a share. More
 /// than six would only hold more pictures half-decoded at once.
@@ -27,6 +41,9 @@ unsigned WorkerCount() {
 class Workers final : public Object {
 public:
     Workers() : _threads(WorkerCount()) {
+#ifdef __GLIBC__
+        MapLargeBlocksApart();
+#endif
         PhaseEvent(Phase::Receive).Add(this, &Workers::Deliver);
         for (std::thread& thread : _threads)
             thread = std::thread([this] { Work(); });
@@ -81,8 +98,8 @@ private:
         }
         finished.clear();
 #ifdef __GLIBC__
-        // Decoding leaves large freed blocks in the workers' heaps, which glibc keeps resident
-        // unless asked; once a burst of jobs is over, they go back to the system.
+        // Decoding leaves freed blocks in the workers' heaps, which glibc keeps resident unless asked; once a burst
+        // of jobs is over, they go back to the system.
         if (_pending == 0)
             malloc_trim(0);
 #endif
