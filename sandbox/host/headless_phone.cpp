@@ -43,14 +43,9 @@ bool HeadlessPhone::StepUntil(const std::function<bool()>& done, std::chrono::mi
 bool HeadlessPhone::KeepsToRealTime() const {
     if (_pendingJobs && _pendingJobs() > 0)
         return true;
-    const uint32_t transfers = _module.Stats().transfers;
-    if (transfers == 0 || !_serverLoad)
-        return transfers > 0;
-    // A transfer beyond the server's streams is a request on its way to it or an answer on its way back. A stream that
-    // the module has closed counts at the server until it next writes to it, so this may miss a request for the moment
-    // it takes to arrive; once there, it is owed.
-    const ServerLoad load = _serverLoad();
-    return load.Answering > 0 || transfers > static_cast<uint32_t>(load.Streams);
+    // Only the module can tell: a server cannot see a request still on its way to it, and keeps a stream that the
+    // module has closed until it next writes to it.
+    return _awaitedAnswers ? _awaitedAnswers() > 0 : _module.Stats().transfers > 0;
 }
 
 void HeadlessPhone::Resize(const Screen& screen) {

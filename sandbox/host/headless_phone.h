@@ -2,7 +2,6 @@
 
 #include "gl/headless_gl.h"
 #include "host/module.h"
-#include "host/server_load.h"
 
 #include <chrono>
 
@@ -24,9 +23,10 @@ public:
     /// answer may be on its way, game time keeps to real time, so that no time-out of the module comes early; otherwise
     /// the frames go as fast as they can.
     bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds patience);
-    /// Lets the phone ask the module's server what it still owes. Without it every open transfer counts as an answer on
-    /// its way, the endless stream of the chat too, which holds every frame of a visit to real time.
-    void WatchServer(std::function<ServerLoad()> load) { _serverLoad = std::move(load); }
+    /// Lets the phone ask how many answers the module still awaits, which leaves out its streams once they flow.
+    /// Without it every open transfer counts as an answer on its way, the endless stream of the chat too, which holds
+    /// every frame of a visit to real time.
+    void WatchAnswers(std::function<int()> awaitedAnswers) { _awaitedAnswers = std::move(awaitedAnswers); }
     /// Lets the phone ask how many jobs the module's workers still owe it, such as a picture that decodes. While there
     /// are any, game time keeps to real time too: a worker slowed by a busy machine would otherwise see the module's
     /// waits run out at once.
@@ -54,7 +54,7 @@ private:
     Screen _screen;
     HeadlessGl _gl;
     Module _module;
-    std::function<ServerLoad()> _serverLoad;
+    std::function<int()> _awaitedAnswers;
     std::function<int()> _pendingJobs;
     bool _isPictureStale = true;
 };

@@ -1,6 +1,7 @@
 #include "support/module_test.h"
 
 #include "engine/async/worker.h"
+#include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/serial/assets.h"
@@ -40,6 +41,7 @@ void ModuleTest::Start(const sandbox::Screen& screen) {
     };
     _phone.emplace(sandbox::ModuleOptions{.DataFolder = DataFolder.Path(), .ChatUrl = ChatUrl, .Log = log}, screen);
     _phone->WatchWorkers(engine::PendingWorkerJobs);
+    _phone->WatchAnswers(engine::AwaitedAnswerCount);
     engine::MountAssetPack(velmora_test_asset_pack);
 }
 
@@ -127,7 +129,7 @@ std::string ModuleTest::WaitForEvent(const std::string& event) {
 
 void ModuleTest::SignIn(const test::TestBackend& backend, const std::string& user) {
     ChatUrl = backend.ChatUrl();
-    Phone().WatchServer(backend.LoadGauge());
+    Phone();
     StepUntil([&] { return Messages().size() > _firstMessageOfRun; }, "the module's first message");
     Post(sandbox::TokenMessage(backend.Token(user), user, backend.Url()));
 }

@@ -66,7 +66,8 @@ protected:
     void LoseSurface() { Phone().LoseSurface(); }
     velmora_stats Stats() { return Phone().Gallery().Stats(); }
 
-    // Time. Frames last 1/60 s and are not drawn until a picture is asked for.
+    // Time. Frames last 1/60 s and are not drawn until a picture is asked for. While the module awaits an answer or a
+    // worker's job, waiting frames keep to real time; otherwise they go as fast as they can.
     void Step(int frames = 1) { Phone().Step(frames); }
     void StepSeconds(float seconds);
     void StepUntil(const std::function<bool()>& condition, const std::string& what = "the condition");
@@ -83,8 +84,7 @@ protected:
     std::vector<std::string> Events();
     /// Answers the earliest message of this event that no call has answered yet.
     std::string WaitForEvent(const std::string& event);
-    /// Sends the user's token once the module is ready for it. A module that this starts uses the backend's chat. From
-    /// then on the phone asks the backend what it owes, so that the chat's stream alone does not hold game time back.
+    /// Sends the user's token once the module is ready for it. A module that this starts uses the backend's chat.
     void SignIn(const test::TestBackend& backend, const std::string& user);
     /// Signs in and asks for a gallery; an empty `UserId` stands for the user, an empty `ChatKey` for the backend's.
     void RequestGallery(const test::TestBackend& backend, const std::string& user,

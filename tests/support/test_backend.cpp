@@ -9,7 +9,6 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -24,25 +23,6 @@ bool Matches(std::string_view pattern, const Request& request) {
         return pattern.substr(0, space) == request.Method && Matches(pattern.substr(space + 1), request);
     return pattern == request.Method || request.Target.find(pattern) != std::string::npos;
 }
-
-/// What the backend owes its clients. Whoever watches it may outlive it, and then reads that it owes nothing.
-struct Owed {
-    std::atomic<int> Answers = 0, Streams = 0;
-};
-
-/// One of them, for as long as this lives.
-class Debt {
-public:
-    Debt(std::shared_ptr<Owed> owed, std::atomic<int> Owed::*kind) : _owed(std::move(owed)), _kind(kind) {
-        ++(*_owed.*_kind);
-    }
-    Debt(const Debt&) = delete;
-    ~Debt() { --(*_owed.*_kind); }
-
-private:
-    std::shared_ptr<Owed> _owed;
-    std::atomic<int> Owed::*_kind;
-};
 
 } // namespace
 
@@ -142,8 +122,6 @@ struct TestBackend::State {
     std::vector<Request> Requests;
     std::vector<std::unique_ptr<Rule>> Rules;
     bool Stopping = false;
-
-    const std::shared_ptr<Owed> Owing = std::make_shared<Owed>();
 };
 
 template <class Change>
@@ -304,7 +282,6 @@ void TestBackend::Start(int port) {
 }
 
 Response TestBackend::Intercept(const Request& request, const sandbox::Handler& serve) {
-    const Debt answer(_state->Owing, &Owed::Answers);
     std::unique_lock lock(_state->Mutex);
     _state->Requests.push_back(request);
 
@@ -335,17 +312,7 @@ Response TestBackend::Intercept(const Request& request, const sandbox::Handler& 
         response = serve(request);
     if (cut)
         response->Delivered = Response::Delivery::Cut;
-    // The stream is counted before the answer stops being owed, so that a watcher never sees it as neither. It ends
-    // when the server lets go of it, which is at its next write after the client has gone.
-    if (response->Stream)
-        response->Stream = [stream = std::move(response->Stream),
-                            open = std::make_shared<Debt>(_state->Owing, &Owed::Streams)](
-                               const Response::Writer& write) { stream(write); };
     return std::move(*response);
-}
-
-std::function<sandbox::ServerLoad()> TestBackend::LoadGauge() const {
-    return [owing = _state->Owing] { return sandbox::ServerLoad{owing->Answers.load(), owing->Streams.load()}; };
 }
 
 } // namespace velmora::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/image/picture.h"
-#include "host/server_load.h"
 #include "sandbox/backend/http.h"
 
 #include <cstdint>
@@ -128,8 +127,6 @@ public:
     std::vector<sandbox::Request> Requests(const std::string& pattern = {}) const;
     int Count(const std::string& pattern = {}) const;
     void ForgetRequests();
-    /// Reads what the backend owes its clients at that moment, also across restarts; once it is gone, nothing.
-    std::function<sandbox::ServerLoad()> LoadGauge() const;
 
     /// A stored record as JSON text, "null" when there is none: `Stored("gallery", "g1")`, `Stored("player", "ann")`.
     std::string Stored(const std::string& kind, const std::string& id) const;

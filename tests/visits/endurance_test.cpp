@@ -1,8 +1,11 @@
+#include "engine/net/http.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "support/visit_test.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -162,7 +165,8 @@ TEST_F(EnduranceTest, RoundsOfVisitsLeaveTheCountsWhereTheFirstLeftThem) {
                         static_cast<double>(firstMemory));
         std::fflush(stdout);
         EXPECT_EQ(counts, *first) << "after round " << round << ": " << Describe(counts)
-                                  << "\nafter the first: " << Describe(*first);
+                                  << "\nafter the first: " << Describe(*first) << "\nopen transfers: "
+                                  << fmt::format("{}", fmt::join(engine::DescribeLiveTransfers(), ", "));
         lastMemory = memory;
     }
     // Two rounds say little about memory; a long run must not drift.

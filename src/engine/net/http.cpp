@@ -8,6 +8,9 @@
 #include "engine/net/network_thread.h"
 #include "engine/net/transfer.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -17,7 +20,10 @@ namespace {
 
 struct Network {
     NetworkThread Thread;
-    int LiveTransfers = 0;
+    /// What each transfer under way asks for: its method and its address without the query, which may hold a key.
+    std::vector<std::string> Live;
+    /// Those of them that are streams whose answer has begun: nothing more is awaited of these.
+    int Streaming = 0;
 };
 
 /// A transfer as its routine holds it: however the routine ends, the transfer ends with it.
@@ -25,14 +31,15 @@ class RunningTransfer {
 public:
     RunningTransfer(HttpRequest request, Transfer::BodySink sink) {
         Network& network = Global<Network>();
+        _what = fmt::format("{} {}", HttpMethodName(request.Method), request.Url.substr(0, request.Url.find('?')));
         _transfer = std::make_shared<Transfer>(std::move(request), std::move(sink));
         network.Thread.Start(_transfer);
-        ++network.LiveTransfers;
+        network.Live.push_back(_what);
     }
     RunningTransfer(const RunningTransfer&) = delete;
     ~RunningTransfer() {
         if (Network* network = FindGlobal<Network>()) {
-            --network->LiveTransfers;
+            network->Live.erase(std::ranges::find(network->Live, _what));
             if (!_transfer->IsDone())
                 network->Thread.Abort(std::move(_transfer));
         }
@@ -42,6 +49,27 @@ public:
 
 private:
     std::shared_ptr<Transfer> _transfer;
+    std::string _what;
+};
+
+/// Counts a stream among those whose answer has begun, from `Begin` to the end of its routine.
+class StreamingMark {
+public:
+    StreamingMark() = default;
+    StreamingMark(const StreamingMark&) = delete;
+    ~StreamingMark() {
+        if (Network* network = FindGlobal<Network>(); network && _isCounted)
+            --network->Streaming;
+    }
+
+    void Begin() {
+        if (!_isCounted)
+            ++Global<Network>().Streaming;
+        _isCounted = true;
+    }
+
+private:
+    bool _isCounted = false;
 };
 
 /// What the network thread has received of a stream and the main thread has not yet taken.
@@ -101,12 +129,15 @@ Task<> StreamHttp(HttpRequest request, std::function<void(std::string_view)> onD
     token.ThrowIfCanceled();
     const auto inbox = std::make_shared<Inbox>(request.MaxResponseBytes);
     const RunningTransfer transfer(std::move(request), [inbox](std::string_view data) { inbox->Put(data); });
+    StreamingMark streaming;
     for (bool done = false; !done;) {
         co_await UntilReceived([&] { return transfer->IsDone() || !inbox->IsEmpty(); }, token);
         // Read before the inbox is emptied, or the last data could arrive in between and be lost.
         done = transfer->IsDone();
-        if (const std::string data = inbox->Take(); !data.empty())
+        if (const std::string data = inbox->Take(); !data.empty()) {
+            streaming.Begin();
             onData(data);
+        }
     }
     transfer->TakeResponse();
 }
@@ -125,7 +156,17 @@ bool AwaitAnswersUntil(const std::function<bool()>& done, std::chrono::milliseco
 
 int LiveTransferCount() {
     const Network* network = FindGlobal<Network>();
-    return network ? network->LiveTransfers : 0;
+    return network ? static_cast<int>(network->Live.size()) : 0;
+}
+
+int AwaitedAnswerCount() {
+    const Network* network = FindGlobal<Network>();
+    return network ? static_cast<int>(network->Live.size()) - network->Streaming : 0;
+}
+
+std::vector<std::string> DescribeLiveTransfers() {
+    const Network* network = FindGlobal<Network>();
+    return network ? network->Live : std::vector<std::string>();
 }
 
 } // namespace velmora::engine

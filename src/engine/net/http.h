@@ -7,7 +7,9 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 // HTTP(S) for the main thread. Requests share the runtime's pool of connections and have their certificates verified.
 // Each ends in a later frame: with the response if its status is 200-299, with an HttpError otherwise, or as
@@ -32,6 +34,11 @@ Task<> StreamHttp(HttpRequest request, std::function<void(std::string_view)> onD
 
 /// How many requests of this runtime are under way.
 int LiveTransferCount();
+/// How many of them still await an answer: a request on its way, or its answer on the way back. A stream counts until
+/// its first data has come, since what follows may never end.
+int AwaitedAnswerCount();
+/// Each of them as "POST https://host/path", without the query, which may hold a key: for a report of what is open.
+std::vector<std::string> DescribeLiveTransfers();
 
 /// For the run's last moments, when no frame follows, such as a quit handler: hands the routines that await requests
 /// their answers as these arrive, until `done` holds or `limit` of real time has passed, so that a last word to a

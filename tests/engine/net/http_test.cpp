@@ -156,14 +156,19 @@ TEST_F(Http, RefusesASelfSignedCertificate) {
 TEST_F(Http, AStreamDeliversWhileItIsOpenAndNeverAnErrorBody) {
     std::string received;
     const auto collect = [&](std::string_view data) { received += data; };
-    const Task<> stream = StreamHttp({Server.Url("/events")}, collect);
+    const Task<> stream = StreamHttp({Server.Url("/events?key=secret")}, collect);
+    EXPECT_EQ(AwaitedAnswerCount(), 1) << "Nothing has come of it yet";
+    EXPECT_THAT(DescribeLiveTransfers(), testing::ElementsAre(testing::MatchesRegex("GET http://[^?]*/events")));
     StepUntil([&] { return received == "one"; });
     EXPECT_EQ(LiveTransferCount(), 1);
+    EXPECT_EQ(AwaitedAnswerCount(), 0) << "What follows may never end";
 
     Released = true;
     Await(stream);
     EXPECT_EQ(ErrorOf(StreamHttp({Server.Url("/missing")}, collect)).Response().Status, 404);
     EXPECT_EQ(received, "onetwo");
+    EXPECT_EQ(LiveTransferCount(), 0);
+    EXPECT_EQ(AwaitedAnswerCount(), 0);
 }
 
 TEST_F(Http, ASilentStreamTimesOut) {

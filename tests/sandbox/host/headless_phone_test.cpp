@@ -1,4 +1,6 @@
 #include "engine/async/worker.h"
+#include "engine/net/http.h"
+#include "support/loopback_server.h"
 #include "support/visit_test.h"
 
 #include <atomic>
@@ -7,20 +9,17 @@
 namespace velmora {
 namespace {
 
-using sandbox::ServerLoad;
-
 class HeadlessPhoneTest : public VisitTest {
 protected:
     /// A preview, once the chat's stream is the only transfer left.
-    void PreviewWithOnlyTheStream() {
-        Preview();
-        const auto load = Backend().LoadGauge();
-        StepUntil([&] { return load().Streams == 1 && load().Answering == 0 && Stats().transfers == 1; },
+    void PreviewWithOnlyTheStream(const std::string& owner = "mika") {
+        Preview(owner);
+        StepUntil([&] { return engine::AwaitedAnswerCount() == 0 && Stats().transfers == 1; },
                   "the chat's stream alone");
     }
 };
 
-TEST_F(HeadlessPhoneTest, GameTimeKeepsToRealTimeOnlyWhileTheBackendOwesAnAnswer) {
+TEST_F(HeadlessPhoneTest, GameTimeKeepsToRealTimeOnlyWhileAnAnswerIsAwaited) {
     PreviewWithOnlyTheStream();
     EXPECT_FALSE(Phone().KeepsToRealTime()) << "The stream alone holds game time back";
 
@@ -36,22 +35,25 @@ TEST_F(HeadlessPhoneTest, GameTimeKeepsToRealTimeOnlyWhileTheBackendOwesAnAnswer
     EXPECT_FALSE(Phone().KeepsToRealTime());
 }
 
-TEST_F(HeadlessPhoneTest, ATransferThatTheServerDoesNotAccountForKeepsToRealTime) {
+/// The stream of a channel left behind stays open at the server until it next has something to say there, so the
+/// server's count of its streams cannot tell a request that has not reached it yet.
+TEST_F(HeadlessPhoneTest, ARequestOnItsWayKeepsToRealTimeWhileALeftStreamLingersAtTheServer) {
+    PreviewWithOnlyTheStream("noor");
+    Tap("PreviewBack");
+    WaitForEvent("ExitGallery");
+    StepUntil([&] { return Stats().transfers == 0; }, "the end of the visit's transfers");
     PreviewWithOnlyTheStream();
-    const struct {
-        const char* What;
-        std::function<ServerLoad()> Load;
-        bool Keeps;
-    } cases[]{
-        {"without a watch", nullptr, true},
-        {"a request on its way", [] { return ServerLoad{.Answering = 0, .Streams = 0}; }, true},
-        {"a request at the server", [] { return ServerLoad{.Answering = 1, .Streams = 1}; }, true},
-        {"the stream alone", [] { return ServerLoad{.Answering = 0, .Streams = 1}; }, false},
-    };
-    for (const auto& [what, load, keeps] : cases) {
-        Phone().WatchServer(load);
-        EXPECT_EQ(Phone().KeepsToRealTime(), keeps) << what;
-    }
+
+    std::atomic<bool> answered = false;
+    test::LoopbackServer elsewhere;
+    elsewhere->Get("/slow", [&](const httplib::Request&, httplib::Response&) { elsewhere.HoldUntil(answered); });
+    const engine::Task<engine::HttpResponse> request = engine::SendHttp({elsewhere.Url("/slow")});
+    EXPECT_TRUE(Phone().KeepsToRealTime()) << "A request on its way ran ahead in game time";
+    Phone().WatchAnswers(nullptr);
+    EXPECT_TRUE(Phone().KeepsToRealTime()) << "Without a watch, every transfer holds game time";
+
+    answered = true;
+    StepUntil([&] { return request.IsFinished(); }, "the answer");
 }
 
 TEST_F(HeadlessPhoneTest, AJobOwedByAWorkerKeepsToRealTime) {
