@@ -620,9 +620,10 @@ protected:
 
     /// With the HUD gone for an edit, the backpack button is what is left. Objects that overlap are framed, and one way
     /// out is to drag them into the backpack; an item that waits for a slot is put back by a tap on the button. With no
-    /// frame in sight, the player taps the jump-back button, again whenever it is offered. It is offered only while
-    /// every overlapping object lies wholly out of view, so with a sliver of one at the screen's edge and its frames
-    /// beyond, nothing points the way: the player swipes the room to look for them, as anyone looks around a room.
+    /// frame in sight, the player taps the jump-back button, again whenever it is offered, and watches the room glide
+    /// to the objects. It is offered only while every overlapping object lies wholly out of view, so with a sliver of
+    /// one at the screen's edge and its frames beyond, nothing points the way: the player swipes the room to look for
+    /// them, as anyone looks around a room.
     ///
     /// Without that button, the HUD may have made way for the offer of more space: the room has been pulled past its
     /// end, and stays there for the offer to be taken. The player pulls it back the way it came, and the HUD follows.
@@ -649,6 +650,8 @@ protected:
             Remember(std::string("way out: ") + name);
             ++taps[name];
             Phone().Tap(at);
+            if (std::string(name) == "JumpBack")
+                WatchTheRoomGlide();
         };
         if (framed.empty()) {
             if (jumpAt && taps["JumpBack"] <= taps["look"])
@@ -670,6 +673,31 @@ protected:
         Phone().Step(10);
         Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, to);
         Phone().Step(1);
+    }
+
+    /// A player who asks to be taken back to the overlapping objects watches the room glide there, and looks again once
+    /// it rests. A touch on the room in the middle of the glide would take the camera over and leave it short of them.
+    void WatchTheRoomGlide() {
+        // The glide takes half a second; one that has not begun within a few frames is not coming.
+        constexpr int kLongest = 90, kBeginWithin = 6, kRestingFrames = 2;
+        const auto wallX = [&]() -> std::optional<float> {
+            for (const SeenObject& object : Objects())
+                if (object.Path == "Room/Section/Wall")
+                    return object.Rect.x;
+            return std::nullopt;
+        };
+        std::optional<float> last = wallX();
+        bool hasMoved = false;
+        for (int frame = 1, resting = 0; frame <= kLongest; ++frame) {
+            Phone().Step(1);
+            const std::optional<float> now = wallX();
+            const bool isResting = now == last;
+            hasMoved = hasMoved || !isResting;
+            resting = isResting ? resting + 1 : 0;
+            last = now;
+            if (hasMoved ? resting >= kRestingFrames : frame >= kBeginWithin)
+                return;
+        }
     }
 
     /// The `look`th swipe of a sweep to and fro across the room: one swipe one way, two the other, three the first,
