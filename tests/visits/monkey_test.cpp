@@ -490,7 +490,9 @@ protected:
             if (!_isJunkPosted && !IsRefusalExcused() &&
                 std::ranges::none_of(kExpectedErrors,
                                      [&](const char* expected) { return error.find(expected) != error.npos; }))
-                ADD_FAILURE() << "An unexpected error in the log: " << error << '\n' << Where();
+                ADD_FAILURE() << "An unexpected error in the log: " << error << '\n'
+                              << DescribeSituation() << '\n'
+                              << Where();
         }
         _isJunkPosted = false;
     }
