@@ -17,6 +17,11 @@ GalleryEditorBackpackState::GalleryEditorBackpackState(StateServices& services, 
       _dropPanel(CreateControllerCommand().Execute<IGalleryBackpackPanelController>(this)),
       _jumpBackPanel(CreateControllerCommand().Execute<IGalleryJumpBackPanelController>(this)) {
     RegisterAs<IGalleryEditorBackpackState>();
+    // Objects left overlapping may lie under the button, where a finger must still be able to take hold of them. Once
+    // one is held, the button takes touches again, to be its drop target.
+    _dropPanel.SetTakesTouches([editor = engine::Ref<IGalleryEditorController>(&_editor)] {
+        return !editor || !editor->HasCollisions() || editor->EditableTarget();
+    });
 }
 
 void GalleryEditorBackpackState::SetupTrashVisibility(bool isVisible) {

@@ -229,5 +229,31 @@ TEST_F(EditVisitTest, PastTheRoomsEndTheHudWaitsForTheRoomToBePulledBackAlsoAfte
     WaitUntilShown("BackpackClose");
 }
 
+TEST_F(EditVisitTest, AnOverlappingObjectUnderTheBackpackButtonIsTakenFromUnderItAndPutAway) {
+    // The sofa, dragged by its left end into the sideboard, ends partly under the button. While nothing is held there,
+    // a finger on the button takes hold of what lies beneath; once it holds the sofa, the button is its drop target.
+    constexpr const char* kSofa = "mika-sofa-terracotta-1";
+    Edit();
+    const SeenObject sofa = FindItem(kSofa);
+    const float y = sofa.Rect.y + sofa.Rect.height - 40;
+    Hold(Point{sofa.Rect.x + 15, y});
+    MoveTo(Point{1100, y});
+    Release();
+    Settle();
+    ASSERT_FALSE(IsShown("EditorBack")) << "the sofa stands in the sideboard";
+    const velmora_rect button = Find("BackpackDrop").Rect, moved = FindItem(kSofa).Rect;
+    const float top = std::max(button.y, moved.y), bottom = std::min(button.y + button.height, moved.y + moved.height);
+    ASSERT_LT(top, bottom) << "the sofa reaches under the button";
+    const Point under{button.x + button.width / 2, (top + bottom) / 2};
+
+    Hold(under);
+    MoveTo(under + Point{-12, 0});
+    Release();
+    WaitUntilShown("EditorBack");
+    Settle();
+    EXPECT_FALSE(HasItem(kSofa));
+    EXPECT_FALSE(IsShown("BackpackDrop"));
+}
+
 } // namespace
 } // namespace velmora

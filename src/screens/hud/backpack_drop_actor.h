@@ -5,13 +5,16 @@
 #include "engine/tween/tween.h"
 #include "ui/layout/ui_actor.h"
 
+#include <functional>
+
 namespace velmora {
 
 /// The spot on which a dragged object is dropped into the backpack. That drag began in the room, so the spot makes
 /// itself the finger's press target for as long as the finger is over it.
 class GalleryBackpackPanelActor final : public BaseUIActor,
                                         public engine::IPointerHoverHandler,
-                                        public engine::IPointerPressHandler {
+                                        public engine::IPointerPressHandler,
+                                        public engine::ITouchGate {
 public:
     static constexpr float ScaleDuration = 0.3f;
     /// While a finger is over it.
@@ -24,6 +27,9 @@ public:
     /// Whether it takes drops.
     bool IsBackpackActive() const { return _isBackpackActive; }
     void SetIsBackpackActive(bool active) { _isBackpackActive = active; }
+    /// Asked at every touch; while it says no, a finger on the spot reaches the room beneath. None takes them all.
+    void SetTakesTouches(std::function<bool()> rule) { _takesTouches = std::move(rule); }
+    bool TakesTouches() const override { return !_takesTouches || _takesTouches(); }
 
     void OnPointerEnter(engine::PointerEvent& event) override;
     void OnPointerExit(engine::PointerEvent& event) override;
@@ -35,6 +41,7 @@ private:
     void ScaleTo(engine::Vector3 scale);
 
     bool _isBackpackActive = false;
+    std::function<bool()> _takesTouches;
     engine::Ref<engine::SceneObject> _previousPressTarget;
     engine::Tween _scaleTweener;
 };

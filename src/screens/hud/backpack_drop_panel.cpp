@@ -47,6 +47,7 @@ engine::Task<> GalleryBackpackPanelController::OnOpeningAsync(ViewRef view, None
 
 engine::Task<> GalleryBackpackPanelController::OnOpenedAsync(ViewRef view, None data, engine::CancellationToken token) {
     view->BackpackActor().SetIsBackpackActive(_isBackpackActive);
+    view->BackpackActor().SetTakesTouches(_takesTouches);
     // Only now: a button does not move while its view is inactive.
     co_await view->BackpackButtonActor().Hide(0, _screenService, token);
     if (_isBackpackActive)
@@ -71,6 +72,7 @@ engine::Task<> GalleryBackpackPanelController::OnClosingAsync(ViewRef view, None
 engine::Task<> GalleryBackpackPanelController::OnClosedAsync(None data, engine::CancellationToken token) {
     _view->ObjectLeaveInBackpackEvent.RemoveAll(this);
     _view->RemovingReadinessEvent.RemoveAll(this);
+    _view->BackpackActor().SetTakesTouches(nullptr);
     return PooledPopUpController::OnClosedAsync(data, token);
 }
 

@@ -53,6 +53,8 @@ public:
     /// Whether the next open offers the button.
     virtual bool IsBackpackActive() const = 0;
     virtual void SetIsBackpackActive(bool active) = 0;
+    /// From the next open: asked at every touch, and while it says no, a finger on the button reaches the room beneath.
+    virtual void SetTakesTouches(std::function<bool()> rule) = 0;
 };
 
 class GalleryBackpackPanelController final : public PooledPopUpController<IGalleryBackpackPanelView>,
@@ -63,6 +65,7 @@ public:
 
     bool IsBackpackActive() const override { return _isBackpackActive; }
     void SetIsBackpackActive(bool active) override { _isBackpackActive = active; }
+    void SetTakesTouches(std::function<bool()> rule) override { _takesTouches = std::move(rule); }
 
 private:
     engine::Task<> OnOpeningAsync(ViewRef view, None data, engine::CancellationToken token) override;
@@ -78,6 +81,7 @@ private:
     IScreenService& _screenService;
     IGalleryCameraController& _galleryCameraController;
     bool _isBackpackActive = false;
+    std::function<bool()> _takesTouches;
 };
 
 } // namespace velmora
