@@ -621,11 +621,12 @@ protected:
     }
 
     /// With the HUD gone for an edit, the backpack button is what is left. Objects that overlap are framed, and one way
-    /// out is to drag them into the backpack; an item that waits for a slot is put back by a tap on the button. With no
-    /// frame in sight, the player taps the jump-back button, again whenever it is offered, and watches the room glide
-    /// to the objects. It is offered only while every overlapping object lies wholly out of view, so with a sliver of
-    /// one at the screen's edge and its frames beyond, nothing points the way: the player swipes the room to look for
-    /// them, as anyone looks around a room.
+    /// out is to drag them into the backpack, also one that lies under the button: the finger on the button takes hold
+    /// of it, slides a little and lets go there. An item that waits for a slot is put back by a tap on the button. With
+    /// no frame in sight, the player taps the jump-back button, again whenever it is offered, and watches the room
+    /// glide to the objects. It is offered only while every overlapping object lies wholly out of view, so with a
+    /// sliver of one at the screen's edge and its frames beyond, nothing points the way: the player swipes the room to
+    /// look for them, as anyone looks around a room.
     ///
     /// Without that button, the HUD may have made way for the offer of more space: the room has been pulled past its
     /// end, and stays there for the offer to be taken. The player pulls it back the way it came, and the HUD follows.
@@ -643,7 +644,7 @@ protected:
         const Point to{button.x + button.width / 2, button.y + button.height / 2};
         std::vector<Point> framed;
         for (const SeenObject& object : _shown)
-            if (object.Name == "EditorFrame" && IsOnScreen(object) && !Contains(button, object.Center()))
+            if (object.Name == "EditorFrame" && IsOnScreen(object))
                 framed.push_back(object.Center());
         const SeenObject* jump = FirstShown(std::array{"JumpBack"});
         // Copied: `jump` points into the look, which the next one replaces.
@@ -667,13 +668,15 @@ protected:
         if (taps["drag"] > taps["BackpackDrop"] + 3)
             return tap("BackpackDrop", to);
         const Point from = framed[static_cast<size_t>(taps["drag"]++) % framed.size()];
+        // From under the button, a short slide toward its middle keeps the finger on it.
+        const Point onto = Contains(button, from) ? Point{from.X + (from.X > to.X ? -12.0f : 12.0f), from.Y} : to;
         Remember("way out: drag " + std::to_string(int(from.X)) + ',' + std::to_string(int(from.Y)) +
                  " into the backpack");
         Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, from);
         Phone().Step(24);
-        Phone().Slide(from, to, 15);
+        Phone().Slide(from, onto, 15);
         Phone().Step(10);
-        Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, to);
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, onto);
         Phone().Step(1);
     }
 
