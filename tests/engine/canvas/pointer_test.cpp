@@ -59,6 +59,15 @@ class DragProbe final : public Component, public IDragHandler {
 };
 VELMORA_COMPONENT(DragProbe);
 
+class GateProbe final : public Component, public ITouchGate {
+public:
+    void Describe(Fields& f) override { f("shut", IsShut); }
+    bool TakesTouches() const override { return !IsShut; }
+
+    bool IsShut = false;
+};
+VELMORA_COMPONENT(GateProbe);
+
 class PointerTest : public CanvasTest {
 protected:
     static std::string TakeHeard() { return std::exchange(Global<Heard>().Events, {}); }
@@ -79,6 +88,24 @@ TEST_F(PointerTest, ADropAreaTellsADropFromATapAndFromACancelledTouch) {
     Named("Drop").RectTransform().SetAnchoredPosition({100, 0});
     Step();
     EXPECT_EQ(TakeHeard(), "Drop.enter ");
+}
+
+TEST_F(PointerTest, AShutGateLetsTouchesThroughToWhatLiesBeneathUntilItOpensUnderAFinger) {
+    SpawnCanvas(R"({"name": "Floor", "rect": {}, "components": {"Image": {}, "PointerProbe": {}}},
+                   {"name": "Drop", "rect": {"anchor": 0, "size": 100},
+                    "components": {"Image": {}, "PointerProbe": {"catches": true}, "GateProbe": {"shut": true}},
+                    "children": [{"name": "Icon", "rect": {"size": 40}, "components": {"Image": {}}}]})");
+    Tap("Icon");
+    EXPECT_EQ(TakeHeard(), "Floor.enter Floor.down Floor.up Floor.click Floor.exit ");
+
+    // A finger that came down through the gate meets it as soon as it opens, and is caught there.
+    Touch(Began, {50, 50});
+    EXPECT_EQ(TakeHeard(), "Floor.enter Floor.down ");
+    Get<GateProbe>("Drop").IsShut = false;
+    Step();
+    EXPECT_EQ(TakeHeard(), "Floor.exit Drop.enter ");
+    Touch(Ended, {50, 50});
+    EXPECT_EQ(TakeHeard(), "Drop.up Drop.exit ");
 }
 
 TEST_F(PointerTest, ADragReleasesThePressedRowAndAWobbleDoesNot) {
