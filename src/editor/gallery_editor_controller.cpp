@@ -163,10 +163,13 @@ void GalleryEditorController::OnCameraMove() {
 }
 
 void GalleryEditorController::OnValidationNeeded(IEditingContext& context) {
-    if (&context != _activeContext)
-        return;
-    context.EditableTarget()->RecalculateWorldBounds();
-    HighlightIntersections(true);
+    if (&context == _activeContext) {
+        context.EditableTarget()->RecalculateWorldBounds();
+        HighlightIntersections(true);
+    } else if (!_activeContext && _hasCollisions) {
+        // A step that ended after its glide: what is pending was framed before the item took its place.
+        FramePendingObjects();
+    }
 }
 
 void GalleryEditorController::OnAttachGizmoNeeded() {
@@ -417,6 +420,13 @@ bool GalleryEditorController::HighlightIntersections(bool highlightActive) {
     }
     FrameIntersections(highlightActive ? EditableTarget() : nullptr);
     return intersects;
+}
+
+void GalleryEditorController::FramePendingObjects() {
+    ClearIntersections(true);
+    CheckPendingObjects(false);
+    _overlapLocator.RequestCheck();
+    FrameIntersections(nullptr);
 }
 
 bool GalleryEditorController::CheckPendingObjects(bool highlightActive) {

@@ -112,6 +112,8 @@ private:
     /// Checks every pending object, frames what overlaps, and answers whether anything does. With `highlightActive`
     /// the object in hand is shown by its gizmos instead.
     bool HighlightIntersections(bool highlightActive);
+    /// The same while no object is in hand.
+    void FramePendingObjects();
     /// Answers whether the object in hand is among those at fault.
     bool CheckPendingObjects(bool highlightActive);
     void FrameIntersections(const Target& excluded);

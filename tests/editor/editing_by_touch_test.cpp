@@ -113,6 +113,30 @@ TEST_F(EditingByTouchTest, EveryKindOfObjectIsPickedAndMovedToAFreePlace) {
     EXPECT_EQ(PixelAt(FindItem("noor-pulse-neon-1")), framed);
 }
 
+/// Mika's room as the demo furnishes it, whose high shelf lies near the top of a wide phone's screen.
+class EditingByTouchInMikasRoomTest : public EditingByTouchTest {
+protected:
+    void SetUp() override {
+        KeepWholeRoom();
+        Start(kNotched);
+        Edit("mika");
+    }
+};
+
+TEST_F(EditingByTouchInMikasRoomTest, AnItemLetGoWhileItGlidesBackToTheFingerIsFramedWhereItSettles) {
+    // Flung off its shelf to the top of the screen: the finger lifts while the sneaker still glides to it, and the
+    // end of the step then puts it back into the room.
+    const std::string id = "mika-knit-sorbet-1";
+    const Point from = FindItem(id).Center();
+    Hold(from);
+    MoveTo(Point{from.X - 300, 0}, 0.05f);
+    Release();
+    Settle();
+    Screenshot("editing-let-go-while-gliding");
+    EXPECT_GT(FindItem(id).Rect.y, 0);
+    EXPECT_TRUE(IsFramed(id));
+}
+
 TEST_F(EditingByTouchTest, TwoFingersTurnAndScaleAGraffitiAndStretchANicheButNothingElse) {
     const auto graffiti = Room().Graffities().front();
     const float scale = graffiti->Scale().x;

@@ -197,6 +197,8 @@ void ItemEditingContext::OnTeleported() {
     _teleportTween = {};
     if (_isNeedEndAfterTeleport) {
         EndEditStep();
+        // The release framed the item where the glide had put it; the end of the step has since moved it into the room.
+        ValidationNeededEvent.Raise(*this);
     } else if (_editableObject) {
         PutAtSnapPosition();
         OnGlideEnded();
