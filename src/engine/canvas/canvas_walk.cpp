@@ -2,10 +2,7 @@
 
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/masks.h"
-#include "engine/canvas/pointer.h"
 #include "engine/log/log.h"
-
-#include <algorithm>
 
 namespace velmora::engine {
 namespace {
@@ -171,14 +168,6 @@ private:
     DrawList& _list;
 };
 
-/// A gate that takes no touches now hides its object, and all below it, from them.
-bool IsGateShut(const SceneObject& object) {
-    return std::ranges::any_of(object.Components(), [](const auto& component) {
-        const auto* gate = dynamic_cast<const ITouchGate*>(component.get());
-        return gate && component->IsActiveAndEnabled() && !gate->TakesTouches();
-    });
-}
-
 class HitWalker final : public Walker {
 public:
     explicit HitWalker(Vector2 point) : _point(point) {}
@@ -189,7 +178,7 @@ private:
     bool Enter(Visit& visit) override {
         const CanvasNode& node = visit.Node;
         const std::optional<Affine> toLocal = Invert(visit.ToPixels);
-        if (node.IgnoresTouches || !toLocal || IsGateShut(visit.Object))
+        if (node.IgnoresTouches || !toLocal)
             return false;
         const Vector2 point = (*toLocal)(_point);
         if ((node.Clip && !node.Clip->Area().Contains(point)) || (node.Mask && !visit.Area.Contains(point)))

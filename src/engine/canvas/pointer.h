@@ -68,17 +68,6 @@ protected:
     ~IDragHandler() = default;
 };
 
-/// An object that lets the touches on it, and on everything below it, through to what lies beneath, the room's gestures
-/// included, for as long as it does not take them. It is asked at every hit test, so a finger that rests on it meets it
-/// as soon as it takes touches again.
-class ITouchGate {
-public:
-    virtual bool TakesTouches() const = 0;
-
-protected:
-    ~ITouchGate() = default;
-};
-
 /// See `EventSystem::SetSelected`.
 class ISelectHandler {
 public:

@@ -1,5 +1,6 @@
 #include "screens/hud/backpack_drop_actor.h"
 
+#include "engine/canvas/touch_gate.h"
 #include "engine/tween/shortcuts.h"
 
 namespace velmora {
@@ -25,6 +26,10 @@ void GalleryBackpackPanelActor::OnPointerUp(engine::PointerEvent& event) {
     event.PressTarget = _previousPressTarget;
     if (_isBackpackActive && !event.IsCancelled)
         ObjectLeaveInBackpackEvent.Raise();
+}
+
+void GalleryBackpackPanelActor::SetTakesTouches(std::function<bool()> rule) {
+    Owner().RequireComponent<engine::TouchGate>().SetRule(std::move(rule));
 }
 
 void GalleryBackpackPanelActor::OnDestroy() {

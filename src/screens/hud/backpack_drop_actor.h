@@ -13,8 +13,7 @@ namespace velmora {
 /// itself the finger's press target for as long as the finger is over it.
 class GalleryBackpackPanelActor final : public BaseUIActor,
                                         public engine::IPointerHoverHandler,
-                                        public engine::IPointerPressHandler,
-                                        public engine::ITouchGate {
+                                        public engine::IPointerPressHandler {
 public:
     static constexpr float ScaleDuration = 0.3f;
     /// While a finger is over it.
@@ -28,8 +27,7 @@ public:
     bool IsBackpackActive() const { return _isBackpackActive; }
     void SetIsBackpackActive(bool active) { _isBackpackActive = active; }
     /// Asked at every touch; while it says no, a finger on the spot reaches the room beneath. None takes them all.
-    void SetTakesTouches(std::function<bool()> rule) { _takesTouches = std::move(rule); }
-    bool TakesTouches() const override { return !_takesTouches || _takesTouches(); }
+    void SetTakesTouches(std::function<bool()> rule);
 
     void OnPointerEnter(engine::PointerEvent& event) override;
     void OnPointerExit(engine::PointerEvent& event) override;
@@ -41,7 +39,6 @@ private:
     void ScaleTo(engine::Vector3 scale);
 
     bool _isBackpackActive = false;
-    std::function<bool()> _takesTouches;
     engine::Ref<engine::SceneObject> _previousPressTarget;
     engine::Tween _scaleTweener;
 };

@@ -6,6 +6,7 @@
 #include "engine/canvas/event_system.h"
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
+#include "engine/canvas/touch_gate.h"
 #include "support/canvas_test.h"
 
 namespace velmora::engine {
@@ -59,15 +60,6 @@ class DragProbe final : public Component, public IDragHandler {
 };
 VELMORA_COMPONENT(DragProbe);
 
-class GateProbe final : public Component, public ITouchGate {
-public:
-    void Describe(Fields& f) override { f("shut", IsShut); }
-    bool TakesTouches() const override { return !IsShut; }
-
-    bool IsShut = false;
-};
-VELMORA_COMPONENT(GateProbe);
-
 class PointerTest : public CanvasTest {
 protected:
     static std::string TakeHeard() { return std::exchange(Global<Heard>().Events, {}); }
@@ -93,15 +85,17 @@ TEST_F(PointerTest, ADropAreaTellsADropFromATapAndFromACancelledTouch) {
 TEST_F(PointerTest, AShutGateLetsTouchesThroughToWhatLiesBeneathUntilItOpensUnderAFinger) {
     SpawnCanvas(R"({"name": "Floor", "rect": {}, "components": {"Image": {}, "PointerProbe": {}}},
                    {"name": "Drop", "rect": {"anchor": 0, "size": 100},
-                    "components": {"Image": {}, "PointerProbe": {"catches": true}, "GateProbe": {"shut": true}},
+                    "components": {"Image": {}, "PointerProbe": {"catches": true}, "TouchGate": {}},
                     "children": [{"name": "Icon", "rect": {"size": 40}, "components": {"Image": {}}}]})");
+    bool isShut = true;
+    Get<TouchGate>("Drop").SetRule([&] { return !isShut; });
     Tap("Icon");
     EXPECT_EQ(TakeHeard(), "Floor.enter Floor.down Floor.up Floor.click Floor.exit ");
 
     // A finger that came down through the gate meets it as soon as it opens, and is caught there.
     Touch(Began, {50, 50});
     EXPECT_EQ(TakeHeard(), "Floor.enter Floor.down ");
-    Get<GateProbe>("Drop").IsShut = false;
+    isShut = false;
     Step();
     EXPECT_EQ(TakeHeard(), "Floor.exit Drop.enter ");
     Touch(Ended, {50, 50});

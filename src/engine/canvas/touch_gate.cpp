@@ -1,0 +1,7 @@
+#include "engine/canvas/touch_gate.h"
+
+namespace velmora::engine {
+
+VELMORA_COMPONENT(TouchGate);
+
+} // namespace velmora::engine
