@@ -386,11 +386,19 @@ void ChatView::OnReactedPressed(ChatMessageRef message, Reactions reactionType, 
     if (!channel || !message)
         return;
     const std::string name = ChatUtils::ReactionName(reactionType);
-    // The chips and the panel change when the channel tells of it.
-    if (CheckIfMyUserHasAlreadySentThisReaction(*message, name))
-        channel->DeleteReactionAsync(message->Id, name).Forget();
+    // The chips and the panel change when the channel tells of it; until then the presses before this one count.
+    if (_ownReactions.IsOn(channel, message->Id, name, CheckIfMyUserHasAlreadySentThisReaction(*message, name)))
+        RemoveReaction(*message, name);
     else
-        channel->SendReactionAsync(message->Id, name, score).Forget();
+        AddReaction(*message, name, score);
+}
+
+void ChatView::RemoveReaction(const ChatMessage& message, const std::string& reactionType) {
+    _ownReactions.Set(_chatRepository->MainChannel(), message.Id, reactionType, false, 0);
+}
+
+void ChatView::AddReaction(const ChatMessage& message, const std::string& reactionType, int score) {
+    _ownReactions.Set(_chatRepository->MainChannel(), message.Id, reactionType, true, score);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "chat/chat_utils.h"
 #include "chat/client/chat_client.h"
 #include "chat/message_views.h"
+#include "chat/own_reactions.h"
 #include "core/global_event_service.h"
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
@@ -87,6 +88,9 @@ public:
     void OnChatInputUpdated(std::string text);
     void OnChatInputFieldSubmitted(std::string text);
     bool CheckIfMyUserHasAlreadySentThisReaction(const ChatMessage& message, const std::string& reactionType) const;
+    /// Neither waits.
+    void RemoveReaction(const ChatMessage& message, const std::string& reactionType);
+    void AddReaction(const ChatMessage& message, const std::string& reactionType, int score);
 
     void Inject(engine::Container& container) override { container.Call(this, &ChatView::Construct); }
     void Describe(engine::Fields& f) override;
@@ -116,6 +120,7 @@ private:
     void ResetInputField();
 
     std::map<std::string, engine::Ref<MessageView>> _messageList;
+    OwnReactions _ownReactions;
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
     GlobalEventService* _globalEventService = nullptr;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;

@@ -295,6 +295,37 @@ TEST_F(ChatTest, WithChatDisabledNoChannelIsRequested) {
 }
 
 /// A screen that the chat's looks are seen on, and whether the list has room for a message with the keyboard up.
+/// Mika in Noor's gallery, on the backend's own chat service.
+class ChatOnTheServiceTest : public VisitTest {};
+
+TEST_F(ChatOnTheServiceTest, QuickTapsOnAReactionTakeTurnsWhileTheServiceIsSlowToAnswer) {
+    Preview("noor");
+    WaitUntilShown("ChatOpen");
+    Tap("ChatOpen");
+    WaitUntilShown("ChatSend");
+    Tap("ChatInput");
+    Type("fresh pair");
+    PressKey(VELMORA_KEY_ENTER);
+    Hold(FindText("fresh pair"), 0.7f);
+    Release();
+    WaitUntilShown("ReactionPanel/Reactions/Love");
+    const Rgba on{0, 125, 255, 255};
+    Tap("ReactionPanel/Reactions/Love");
+    StepUntil([&] { return PixelAt(Find("ReactionPanel/Reactions/Love")) == on; }, "the reaction shown");
+
+    // Taken off and put back before the service has answered the first tap: it hears of both, in that order.
+    test::TestBackend::Rule& removal = Backend().On("DELETE /reactions/love").Stall();
+    Tap("ReactionPanel/Reactions/Love");
+    StepUntil([&] { return removal.Hits() == 1; }, "the removal");
+    Tap("ReactionPanel/Reactions/Love");
+    Step(10);
+    removal.Release();
+    StepUntil([&] { return Backend().Count("POST /reactions") == 2; }, "the reaction again");
+    Settle();
+    EXPECT_EQ(Backend().Count("DELETE /reactions"), 1);
+    EXPECT_EQ(PixelAt(Find("ReactionPanel/Reactions/Love")), on);
+}
+
 struct ChatScreen {
     const char* Name;
     sandbox::Screen Screen;

@@ -1,0 +1,85 @@
+#include "chat/own_reactions.h"
+
+#include "engine/log/log.h"
+#include "engine/net/http_message.h"
+
+namespace velmora {
+
+void OwnReactions::Follow(const ChatChannelRef& channel) {
+    // A change whose request went with its connection would hold up every later one.
+    if (channel == _channel && _last.Status() != engine::TaskStatus::Abandoned)
+        return;
+    _channel = channel;
+    ++_generation;
+    _wanted.clear();
+    _last = {};
+}
+
+bool OwnReactions::IsOn(const ChatChannelRef& channel, const std::string& messageId, const std::string& type,
+                        bool isToldOn) {
+    Follow(channel);
+    const auto found = _wanted.find({messageId, type});
+    if (found == _wanted.end())
+        return isToldOn;
+    // Once the service has answered and the channel has caught up, the channel says it again.
+    const bool isOn = found->second.IsOn;
+    if (found->second.Pending == 0 && isOn == isToldOn)
+        _wanted.erase(found);
+    return isOn;
+}
+
+void OwnReactions::Set(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isOn,
+                       int score) {
+    if (!channel)
+        return;
+    Follow(channel);
+    Key key{messageId, type};
+    Wanted& wanted = _wanted[key];
+    wanted.IsOn = isOn;
+    ++wanted.Pending;
+    _last = Send(channel, std::move(key), isOn, score, std::move(_last), _generation);
+}
+
+engine::Task<> OwnReactions::Send(ChatChannelRef channel, Key key, bool isOn, int score, engine::Task<> previous,
+                                  unsigned generation) {
+    // Each change catches its own failure, so the one before ends well or is cancelled.
+    try {
+        co_await previous;
+    } catch (const engine::OperationCanceled&) {
+    }
+    bool isSent = false;
+    std::string failure;
+    bool isOutOfReach = false;
+    try {
+        if (isOn)
+            co_await channel->SendReactionAsync(key.first, key.second, score);
+        else
+            co_await channel->DeleteReactionAsync(key.first, key.second);
+        isSent = true;
+    } catch (const engine::OperationCanceled&) {
+    } catch (const engine::HttpError& error) {
+        failure = error.what();
+        isOutOfReach = error.Failure() != engine::HttpFailure::Status;
+    } catch (const std::exception& error) {
+        failure = error.what();
+    }
+    // The chip shows what the channel last told. As with the chat's other requests, a service out of reach is a
+    // warning and a refusal an error.
+    if (!failure.empty()) {
+        const std::string_view change = isOn ? "added" : "taken off";
+        if (isOutOfReach)
+            engine::LogWarning("The reaction \"{}\" could not be {}: {}", key.second, change, failure);
+        else
+            engine::LogError("The reaction \"{}\" could not be {}: {}", key.second, change, failure);
+    }
+    if (generation != _generation)
+        co_return;
+    const auto found = _wanted.find(key);
+    if (found == _wanted.end())
+        co_return;
+    // After a failure, what the service holds is no longer known here; the channel tells it.
+    if (--found->second.Pending == 0 && !isSent)
+        _wanted.erase(found);
+}
+
+} // namespace velmora

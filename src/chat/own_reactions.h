@@ -1,0 +1,44 @@
+#pragma once
+
+#include "chat/client/chat_client.h"
+#include "engine/async/task.h"
+#include "engine/base/object.h"
+
+#include <map>
+#include <string>
+#include <utility>
+
+namespace velmora {
+
+/// The local user's reactions as their presses leave them. The channel tells of a change only some time after the
+/// service has made it, so a press is decided against the presses before it, and the service hears of the changes one
+/// after another, in the order of the presses: two quick presses on a chip take the reaction off and put it back.
+/// Each channel starts afresh.
+class OwnReactions final : public engine::Object {
+public:
+    /// `isToldOn` is whether the channel has last told of the reaction as on.
+    bool IsOn(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isToldOn);
+    /// Sends the change once those before it have been answered.
+    void Set(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isOn,
+             int score);
+
+private:
+    using Key = std::pair<std::string, std::string>;
+    struct Wanted {
+        bool IsOn = false;
+        /// Changes to it that the service has not yet answered.
+        int Pending = 0;
+    };
+
+    void Follow(const ChatChannelRef& channel);
+    engine::Task<> Send(ChatChannelRef channel, Key key, bool isOn, int score, engine::Task<> previous,
+                        unsigned generation);
+
+    ChatChannelRef _channel;
+    unsigned _generation = 0;
+    std::map<Key, Wanted> _wanted;
+    /// The last change sent; the next waits for it.
+    engine::Task<> _last;
+};
+
+} // namespace velmora
