@@ -1,7 +1,6 @@
 #include "chat/own_reactions.h"
 
 #include "engine/log/log.h"
-#include "engine/net/http_message.h"
 
 namespace velmora {
 
@@ -48,29 +47,16 @@ engine::Task<> OwnReactions::Send(ChatChannelRef channel, Key key, bool isOn, in
     } catch (const engine::OperationCanceled&) {
     }
     bool isSent = false;
-    std::string failure;
-    bool isOutOfReach = false;
     try {
         if (isOn)
             co_await channel->SendReactionAsync(key.first, key.second, score);
         else
             co_await channel->DeleteReactionAsync(key.first, key.second);
         isSent = true;
-    } catch (const engine::OperationCanceled&) {
-    } catch (const engine::HttpError& error) {
-        failure = error.what();
-        isOutOfReach = error.Failure() != engine::HttpFailure::Status;
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    // The chip shows what the channel last told. As with the chat's other requests, a service out of reach is a
-    // warning and a refusal an error.
-    if (!failure.empty()) {
-        const std::string_view change = isOn ? "added" : "taken off";
-        if (isOutOfReach)
-            engine::LogWarning("The reaction \"{}\" could not be {}: {}", key.second, change, failure);
-        else
-            engine::LogError("The reaction \"{}\" could not be {}: {}", key.second, change, failure);
+    } catch (...) {
+        // Logged as any request's failure that nobody awaits, a cancellation not at all; the chip shows what the
+        // channel last told.
+        engine::LogCurrentException();
     }
     if (generation != _generation)
         co_return;

@@ -294,38 +294,63 @@ TEST_F(ChatTest, WithChatDisabledNoChannelIsRequested) {
     EXPECT_FALSE(IsShown("ChatOpen"));
 }
 
-/// A screen that the chat's looks are seen on, and whether the list has room for a message with the keyboard up.
 /// Mika in Noor's gallery, on the backend's own chat service.
-class ChatOnTheServiceTest : public VisitTest {};
+class ChatOnTheServiceTest : public VisitTest {
+protected:
+    static constexpr const char* kLove = "ReactionPanel/Reactions/Love";
+    static constexpr Rgba kReacted{0, 125, 255, 255};
+
+    /// Says "fresh pair" and opens its reactions.
+    void OpenReactionsOfANewMessage() {
+        Preview("noor");
+        WaitUntilShown("ChatOpen");
+        Tap("ChatOpen");
+        WaitUntilShown("ChatSend");
+        Tap("ChatInput");
+        Type("fresh pair");
+        PressKey(VELMORA_KEY_ENTER);
+        Hold(FindText("fresh pair"), 0.7f);
+        Release();
+        WaitUntilShown(kLove);
+    }
+    bool IsLoveShownAsMine() { return PixelAt(Find(kLove)) == kReacted; }
+};
 
 TEST_F(ChatOnTheServiceTest, QuickTapsOnAReactionTakeTurnsWhileTheServiceIsSlowToAnswer) {
-    Preview("noor");
-    WaitUntilShown("ChatOpen");
-    Tap("ChatOpen");
-    WaitUntilShown("ChatSend");
-    Tap("ChatInput");
-    Type("fresh pair");
-    PressKey(VELMORA_KEY_ENTER);
-    Hold(FindText("fresh pair"), 0.7f);
-    Release();
-    WaitUntilShown("ReactionPanel/Reactions/Love");
-    const Rgba on{0, 125, 255, 255};
-    Tap("ReactionPanel/Reactions/Love");
-    StepUntil([&] { return PixelAt(Find("ReactionPanel/Reactions/Love")) == on; }, "the reaction shown");
+    OpenReactionsOfANewMessage();
+    Tap(kLove);
+    StepUntil([&] { return IsLoveShownAsMine(); }, "the reaction shown");
 
     // Taken off and put back before the service has answered the first tap: it hears of both, in that order.
     test::TestBackend::Rule& removal = Backend().On("DELETE /reactions/love").Stall();
-    Tap("ReactionPanel/Reactions/Love");
+    Tap(kLove);
     StepUntil([&] { return removal.Hits() == 1; }, "the removal");
-    Tap("ReactionPanel/Reactions/Love");
+    Tap(kLove);
     Step(10);
     removal.Release();
     StepUntil([&] { return Backend().Count("POST /reactions") == 2; }, "the reaction again");
     Settle();
     EXPECT_EQ(Backend().Count("DELETE /reactions"), 1);
-    EXPECT_EQ(PixelAt(Find("ReactionPanel/Reactions/Love")), on);
+    EXPECT_TRUE(IsLoveShownAsMine());
 }
 
+TEST_F(ChatOnTheServiceTest, ARefusedReactionIsLoggedAsAnExceptionAndTheNextTapAsksAgain) {
+    OpenReactionsOfANewMessage();
+    Backend().On("POST /reactions").Once().Answer(500);
+    Tap(kLove);
+    StepUntil([&] { return !Log.Errors().empty(); }, "the refusal logged");
+    EXPECT_EQ(Log.TakeErrors("HttpError: "), 1);
+    Settle();
+    EXPECT_FALSE(IsLoveShownAsMine());
+
+    // What the service holds is what the channel tells again: the reaction is still to be added.
+    Tap(kLove);
+    StepUntil([&] { return IsLoveShownAsMine(); }, "the reaction shown");
+    EXPECT_EQ(Backend().Count("POST /reactions"), 2);
+    EXPECT_EQ(Backend().Count("DELETE /reactions"), 0);
+}
+
+/// A screen that the chat's looks are seen on, and whether the list has room for a message with the keyboard up.
 struct ChatScreen {
     const char* Name;
     sandbox::Screen Screen;
