@@ -65,6 +65,7 @@ void ChatView::OnExitGallery() {
         _globalEventService->TriggerOnChatClosed(*this);
     CloseAllChat();
     SetChatVisibility(ChatVisibilityStatus::Off);
+    _ownReactions.Forget();
 }
 
 void ChatView::OnStart() {

@@ -6,9 +6,14 @@ namespace velmora {
 
 void OwnReactions::Follow(const ChatChannelRef& channel) {
     // A change whose request went with its connection would hold up every later one.
-    if (channel == _channel && _last.Status() != engine::TaskStatus::Abandoned)
+    if (channel == _channel.lock() && _last.Status() != engine::TaskStatus::Abandoned)
         return;
+    Forget();
     _channel = channel;
+}
+
+void OwnReactions::Forget() {
+    _channel.reset();
     ++_generation;
     _wanted.clear();
     _last = {};
@@ -46,6 +51,8 @@ engine::Task<> OwnReactions::Send(ChatChannelRef channel, Key key, bool isOn, in
         co_await previous;
     } catch (const engine::OperationCanceled&) {
     }
+    if (generation != _generation)
+        co_return;
     bool isSent = false;
     try {
         if (isOn)

@@ -5,6 +5,7 @@
 #include "engine/base/object.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,8 @@ public:
     /// Sends the change once those before it have been answered.
     void Set(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isOn,
              int score);
+    /// The visit is over: the changes not sent yet are dropped, and the next press starts afresh.
+    void Forget();
 
 private:
     using Key = std::pair<std::string, std::string>;
@@ -34,7 +37,8 @@ private:
     engine::Task<> Send(ChatChannelRef channel, Key key, bool isOn, int score, engine::Task<> previous,
                         unsigned generation);
 
-    ChatChannelRef _channel;
+    /// The channel pressed on last, which it does not keep alive.
+    std::weak_ptr<IChatChannel> _channel;
     unsigned _generation = 0;
     std::map<Key, Wanted> _wanted;
     /// The last change sent; the next waits for it.

@@ -334,6 +334,26 @@ TEST_F(ChatOnTheServiceTest, QuickTapsOnAReactionTakeTurnsWhileTheServiceIsSlowT
     EXPECT_TRUE(IsLoveShownAsMine());
 }
 
+TEST_F(ChatOnTheServiceTest, APressNotSentYetWhenThePlayerLeavesIsDropped) {
+    OpenReactionsOfANewMessage();
+    Tap(kLove);
+    StepUntil([&] { return IsLoveShownAsMine(); }, "the reaction shown");
+    test::TestBackend::Rule& removal = Backend().On("DELETE /reactions/love").Stall();
+    Tap(kLove);
+    StepUntil([&] { return removal.Hits() == 1; }, "the removal");
+    Tap(kLove);
+
+    Tap("ReactionsClose");
+    Tap("ChatClose");
+    WaitUntilShown("PreviewBack");
+    Tap("PreviewBack");
+    WaitForEvent("ExitGallery");
+    removal.Release();
+    StepUntil([&] { return Backend().Count("POST chat/disconnect") == 1; }, "the disconnection");
+    Settle();
+    EXPECT_EQ(Backend().Count("POST /reactions"), 1);
+}
+
 TEST_F(ChatOnTheServiceTest, ARefusedReactionIsLoggedAsAnExceptionAndTheNextTapAsksAgain) {
     OpenReactionsOfANewMessage();
     Backend().On("POST /reactions").Once().Answer(500);
