@@ -108,6 +108,7 @@ void ChatView::RegisterEvents() {
 void ChatView::InitializeChat(std::string galleryId, std::string streamApiKey) {
     SetChatVisibility(ChatVisibilityStatus::Off);
     CloseAllChat();
+    _ownReactions.Forget();
     ConnectIfEnabledAsync(std::move(galleryId), std::move(streamApiKey)).Forget();
 }
 

@@ -5,18 +5,26 @@
 namespace velmora {
 
 void OwnReactions::Follow(const ChatChannelRef& channel) {
-    // A change whose request went with its connection would hold up every later one.
-    if (channel == _channel.lock() && _last.Status() != engine::TaskStatus::Abandoned)
-        return;
-    Forget();
-    _channel = channel;
+    // A change whose request went with its connection would hold up every later one, and never be answered.
+    if (_last.Status() == engine::TaskStatus::Abandoned) {
+        _last = {};
+        _sending.reset();
+        _wanted.clear();
+    }
+    if (channel != _channel.lock()) {
+        Forget();
+        _channel = channel;
+    }
 }
 
 void OwnReactions::Forget() {
     _channel.reset();
     ++_generation;
     _wanted.clear();
-    _last = {};
+    // The change on its way still counts: the service makes it, and the next visit's channel may tell of it only
+    // after a press there. Later changes still wait for it.
+    if (_sending)
+        _wanted[_sending->first] = {.IsOn = _sending->second, .Pending = 1};
 }
 
 bool OwnReactions::IsOn(const ChatChannelRef& channel, const std::string& messageId, const std::string& type,
@@ -51,8 +59,10 @@ engine::Task<> OwnReactions::Send(ChatChannelRef channel, Key key, bool isOn, in
         co_await previous;
     } catch (const engine::OperationCanceled&) {
     }
+    // Changes not sent when the visit ended are dropped.
     if (generation != _generation)
         co_return;
+    _sending.emplace(key, isOn);
     bool isSent = false;
     try {
         if (isOn)
@@ -65,8 +75,7 @@ engine::Task<> OwnReactions::Send(ChatChannelRef channel, Key key, bool isOn, in
         // channel last told.
         engine::LogCurrentException();
     }
-    if (generation != _generation)
-        co_return;
+    _sending.reset();
     const auto found = _wanted.find(key);
     if (found == _wanted.end())
         co_return;

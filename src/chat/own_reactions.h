@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,7 +23,8 @@ public:
     /// Sends the change once those before it have been answered.
     void Set(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isOn,
              int score);
-    /// The visit is over: the changes not sent yet are dropped, and the next press starts afresh.
+    /// The visit is over: the changes not sent yet are dropped, and the next press goes by the channel again, but for
+    /// a change still on its way.
     void Forget();
 
 private:
@@ -43,6 +45,8 @@ private:
     std::map<Key, Wanted> _wanted;
     /// The last change sent; the next waits for it.
     engine::Task<> _last;
+    /// The change whose request is on its way, if any: one at a time.
+    std::optional<std::pair<Key, bool>> _sending;
 };
 
 } // namespace velmora

@@ -354,6 +354,37 @@ TEST_F(ChatOnTheServiceTest, APressNotSentYetWhenThePlayerLeavesIsDropped) {
     EXPECT_EQ(Backend().Count("POST /reactions"), 1);
 }
 
+TEST_F(ChatOnTheServiceTest, ARemovalStillOnItsWayWhenThePlayerComesBackCountsForTheNextPress) {
+    OpenReactionsOfANewMessage();
+    Tap(kLove);
+    StepUntil([&] { return IsLoveShownAsMine(); }, "the reaction shown");
+    test::TestBackend::Rule& removal = Backend().On("DELETE /reactions/love").Stall();
+    Tap(kLove);
+    StepUntil([&] { return removal.Hits() == 1; }, "the removal");
+    Tap("ReactionsClose");
+    Tap("ChatClose");
+    WaitUntilShown("PreviewBack");
+    Tap("PreviewBack");
+    WaitForEvent("ExitGallery");
+
+    // Back in the gallery, the channel still tells of the reaction: the press puts it back after the removal.
+    Preview("noor");
+    WaitUntilShown("ChatOpen");
+    Tap("ChatOpen");
+    WaitUntilShown("ChatSend");
+    Hold(FindText("fresh pair"), 0.7f);
+    Release();
+    WaitUntilShown(kLove);
+    ASSERT_TRUE(IsLoveShownAsMine());
+    Tap(kLove);
+    Step(10);
+    removal.Release();
+    StepUntil([&] { return Backend().Count("POST /reactions") == 2; }, "the reaction again");
+    Settle();
+    EXPECT_EQ(Backend().Count("DELETE /reactions"), 1);
+    EXPECT_TRUE(IsLoveShownAsMine());
+}
+
 TEST_F(ChatOnTheServiceTest, ARefusedReactionIsLoggedAsAnExceptionAndTheNextTapAsksAgain) {
     OpenReactionsOfANewMessage();
     Backend().On("POST /reactions").Once().Answer(500);
