@@ -389,7 +389,7 @@ void ChatView::OnReactedPressed(ChatMessageRef message, Reactions reactionType, 
         return;
     const std::string name = ChatUtils::ReactionName(reactionType);
     // The chips and the panel change when the channel tells of it; until then the presses before this one count.
-    if (_ownReactions.IsOn(channel, message->Id, name, CheckIfMyUserHasAlreadySentThisReaction(*message, name)))
+    if (_ownReactions.IsOn(message->Id, name, CheckIfMyUserHasAlreadySentThisReaction(*message, name)))
         RemoveReaction(*message, name);
     else
         AddReaction(*message, name, score);

@@ -4,21 +4,7 @@
 
 namespace velmora {
 
-void OwnReactions::Follow(const ChatChannelRef& channel) {
-    // A change whose request went with its connection would hold up every later one, and never be answered.
-    if (_last.Status() == engine::TaskStatus::Abandoned) {
-        _last = {};
-        _sending.reset();
-        _wanted.clear();
-    }
-    if (channel != _channel.lock()) {
-        Forget();
-        _channel = channel;
-    }
-}
-
 void OwnReactions::Forget() {
-    _channel.reset();
     ++_generation;
     _wanted.clear();
     // The change on its way still counts: the service makes it, and the next visit's channel may tell of it only
@@ -27,9 +13,7 @@ void OwnReactions::Forget() {
         _wanted[_sending->first] = {.IsOn = _sending->second, .Pending = 1};
 }
 
-bool OwnReactions::IsOn(const ChatChannelRef& channel, const std::string& messageId, const std::string& type,
-                        bool isToldOn) {
-    Follow(channel);
+bool OwnReactions::IsOn(const std::string& messageId, const std::string& type, bool isToldOn) {
     const auto found = _wanted.find({messageId, type});
     if (found == _wanted.end())
         return isToldOn;
@@ -44,7 +28,6 @@ void OwnReactions::Set(const ChatChannelRef& channel, const std::string& message
                        int score) {
     if (!channel)
         return;
-    Follow(channel);
     Key key{messageId, type};
     Wanted& wanted = _wanted[key];
     wanted.IsOn = isOn;

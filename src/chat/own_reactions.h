@@ -5,7 +5,6 @@
 #include "engine/base/object.h"
 
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,11 +14,11 @@ namespace velmora {
 /// The local user's reactions as their presses leave them. The channel tells of a change only some time after the
 /// service has made it, so a press is decided against the presses before it, and the service hears of the changes one
 /// after another, in the order of the presses: two quick presses on a chip take the reaction off and put it back.
-/// Each channel starts afresh.
+/// The chat view forgets them at the start and the end of each visit.
 class OwnReactions final : public engine::Object {
 public:
     /// `isToldOn` is whether the channel has last told of the reaction as on.
-    bool IsOn(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isToldOn);
+    bool IsOn(const std::string& messageId, const std::string& type, bool isToldOn);
     /// Sends the change once those before it have been answered.
     void Set(const ChatChannelRef& channel, const std::string& messageId, const std::string& type, bool isOn,
              int score);
@@ -35,12 +34,9 @@ private:
         int Pending = 0;
     };
 
-    void Follow(const ChatChannelRef& channel);
     engine::Task<> Send(ChatChannelRef channel, Key key, bool isOn, int score, engine::Task<> previous,
                         unsigned generation);
 
-    /// The channel pressed on last, which it does not keep alive.
-    std::weak_ptr<IChatChannel> _channel;
     unsigned _generation = 0;
     std::map<Key, Wanted> _wanted;
     /// The last change sent; the next waits for it.
