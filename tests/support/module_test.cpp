@@ -151,8 +151,10 @@ void ModuleTest::OpenGallery(const test::TestBackend& backend, const std::string
     Settle();
 }
 
-void ModuleTest::EditOwnGallery(const test::TestBackend& backend, const std::string& player) {
-    OpenGallery(backend, player, {.Mode = VisitMode::Edit});
+void ModuleTest::EditOwnGallery(const test::TestBackend& backend, const std::string& player,
+                                sandbox::GalleryRequest request) {
+    request.Mode = VisitMode::Edit;
+    OpenGallery(backend, player, std::move(request));
     if (IsShown("IntroductionClose")) {
         Tap("IntroductionClose");
         Tap("GuidesClose");

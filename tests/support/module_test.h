@@ -91,8 +91,9 @@ protected:
                         sandbox::GalleryRequest request = {});
     /// The same, then waits for "GalleryReady" and settles.
     void OpenGallery(const test::TestBackend& backend, const std::string& user, sandbox::GalleryRequest request = {});
-    /// Opens the player's own gallery to edit, and clicks the first visit's help away.
-    void EditOwnGallery(const test::TestBackend& backend, const std::string& player);
+    /// Opens the player's own gallery to edit, and clicks the first visit's help away. `request` may name it by its id.
+    void EditOwnGallery(const test::TestBackend& backend, const std::string& player,
+                        sandbox::GalleryRequest request = {});
 
     // What is there: the active objects that are drawn or take touches.
     std::vector<SeenObject> Objects() { return Phone().Gallery().Inspect(); }

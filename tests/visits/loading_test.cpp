@@ -10,14 +10,19 @@ using LoadingTest = VisitTest;
 constexpr const char* kOwnGalleries = "GET avatars/api/users/me/gallery-instances";
 
 TEST_F(LoadingTest, AFailedFetchShowsOneErrorWindowUntilTryAgainHasRaisedTheOverlay) {
-    Backend().On(kOwnGalleries).Once().Answer(500);
+    // The add-space popup reads the player's galleries as the room starts, side by side with the load and in either
+    // order: both fail.
+    auto& readings = Backend().On(kOwnGalleries).Answer(500);
     Request(VisitMode::Preview);
+    StepUntil([&] { return readings.Hits() == 2; }, "the load's and the popup's readings");
+    readings.Release();
     WaitUntilShown("ErrorTryAgain");
     Settle();
     EXPECT_EQ(FindAll("ErrorTryAgain").size(), 1u);
     EXPECT_FALSE(IsShown("LoadingOverlay"));
     EXPECT_EQ(Backend().Count("POST"), 0);
     EXPECT_EQ(Log.TakeErrors("Galleries dto getting error."), 1);
+    EXPECT_EQ(Log.TakeErrors("HTTP 500"), 1);
     for (const auto& [screen, name] : {std::pair{kLandscape, "visit-error"},
                                        {kNotched, "visit-error-notched"},
                                        {kPortrait, "visit-error-portrait"}}) {
@@ -41,8 +46,11 @@ TEST_F(LoadingTest, AFailedFetchShowsOneErrorWindowUntilTryAgainHasRaisedTheOver
 }
 
 TEST_F(LoadingTest, BackFromTheErrorWindowEndsTheVisitAndTheNextLoadEndsOnce) {
-    Backend().On(kOwnGalleries).Once().Drop();
+    // Both readings of the galleries fail, as above.
+    auto& readings = Backend().On(kOwnGalleries).Drop();
     Request(VisitMode::Edit);
+    StepUntil([&] { return readings.Hits() == 2; }, "the load's and the popup's readings");
+    readings.Release();
     Tap("ErrorBack");
     WaitForEvent("ExitGallery");
     Settle();

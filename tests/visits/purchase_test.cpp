@@ -126,9 +126,10 @@ TEST_F(PurchaseVisitTest, TooLittleGoldOffersNoUpgrade) {
 }
 
 TEST_F(PurchaseVisitTest, ThePriceIsReadWhenThePopupOpensAfterTheFirstReadingFailed) {
-    // The token is first used by the request for the gallery, and only then do the readers of the metadata get it.
-    Backend().On("GET avatars/api/users/me/gallery-instances").Nth(2).Answer(500);
-    Edit();
+    // The popup reads the player's galleries as the room starts, side by side with the load. A gallery opened by its
+    // id is found without them, so the popup's reading is the first.
+    Backend().On("GET avatars/api/users/me/gallery-instances").Once().Answer(500);
+    EditOwnGallery(Backend(), "mika", {.GalleryId = kGallery});
     EXPECT_EQ(Log.TakeErrors("500"), 1);
     GoToRoomEnd();
     Tap("AddSpace");
