@@ -61,14 +61,16 @@ TEST_F(BackendWiringTest, ChatClientsSpeakToTheConfiguredChatAddress) {
 }
 
 TEST_F(BackendWiringTest, NothingOutlivesAModuleDestroyedInMidRequest) {
-    // The add-space popup reads the instances at start-up.
+    // The add-space popup reads the instances at start-up, side by side with the categories read here: it must be
+    // held by its own rule before the one for every request comes.
     auto& instances = Backend.On("GET avatars/api/users/me/gallery-instances").Stall();
     StartAs("mika");
     Await(Resolve<IDtoRepository>().GetAvatarItemCategories({}));
+    StepUntil([&] { return instances.Hits() == 1; }, "the popup's reading");
     auto& stall = Backend.On("").Stall();
     Resolve<IDtoRepository>().GetUserSneakers({}, 0, "").Forget();
     Resolve<GalleryInstancesData>().GetDto().Forget();
-    StepUntil([&] { return stall.Hits() >= 1 && instances.Hits() >= 1; });
+    StepUntil([&] { return stall.Hits() >= 1; }, "the sneakers' request");
 
     StartAs("noor");
     instances.Release();
