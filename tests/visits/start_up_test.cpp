@@ -41,7 +41,8 @@ TEST_F(IdleModuleTest, ARequestDuringTheStartOrTheFirstActivationWaitsAndOnlyThe
     WaitForEvent("GalleryReady");
     Settle();
     EXPECT_EQ(Events(), (std::vector<std::string>{"Initial", "GalleryReady"}));
-    EXPECT_EQ(backend.Count("users/noor/gallery-instances"), 0);
+    // Noor's own gallery is read at "me", as is the metadata that the add-space popup reads once at the start.
+    EXPECT_EQ(backend.Count("users/me/gallery-instances"), 1);
     EXPECT_EQ(backend.Count("users/mika/gallery-instances"), 1);
     EXPECT_TRUE(IsShown("PreviewBack"));
 }
