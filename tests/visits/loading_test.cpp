@@ -5,17 +5,23 @@
 namespace velmora {
 namespace {
 
-using LoadingTest = VisitTest;
-
 constexpr const char* kOwnGalleries = "GET avatars/api/users/me/gallery-instances";
 
+class LoadingTest : public VisitTest {
+protected:
+    /// Requests the own gallery with both readings of the player's galleries at the start failing as `fault` says: the
+    /// load's, and the add-space popup's, which goes out side by side with it and may reach the backend first.
+    void RequestWithTheReadingsFailing(VisitMode mode, void (*fault)(test::TestBackend::Rule&)) {
+        auto& readings = Backend().On(kOwnGalleries);
+        fault(readings);
+        Request(mode);
+        StepUntil([&] { return readings.Hits() == 2; }, "the load's and the popup's readings");
+        readings.Release();
+    }
+};
+
 TEST_F(LoadingTest, AFailedFetchShowsOneErrorWindowUntilTryAgainHasRaisedTheOverlay) {
-    // The add-space popup reads the player's galleries as the room starts, side by side with the load and in either
-    // order: both fail.
-    auto& readings = Backend().On(kOwnGalleries).Answer(500);
-    Request(VisitMode::Preview);
-    StepUntil([&] { return readings.Hits() == 2; }, "the load's and the popup's readings");
-    readings.Release();
+    RequestWithTheReadingsFailing(VisitMode::Preview, [](auto& rule) { rule.Answer(500); });
     WaitUntilShown("ErrorTryAgain");
     Settle();
     EXPECT_EQ(FindAll("ErrorTryAgain").size(), 1u);
@@ -46,11 +52,7 @@ TEST_F(LoadingTest, AFailedFetchShowsOneErrorWindowUntilTryAgainHasRaisedTheOver
 }
 
 TEST_F(LoadingTest, BackFromTheErrorWindowEndsTheVisitAndTheNextLoadEndsOnce) {
-    // Both readings of the galleries fail, as above.
-    auto& readings = Backend().On(kOwnGalleries).Drop();
-    Request(VisitMode::Edit);
-    StepUntil([&] { return readings.Hits() == 2; }, "the load's and the popup's readings");
-    readings.Release();
+    RequestWithTheReadingsFailing(VisitMode::Edit, [](auto& rule) { rule.Drop(); });
     Tap("ErrorBack");
     WaitForEvent("ExitGallery");
     Settle();
