@@ -20,6 +20,7 @@ using engine::Task;
 
 struct ReadyFlags {
     bool BaseURL = false, Token = false;
+    uint64_t AccountChanges = 0;
 };
 
 ReadyFlags& Ready() {
@@ -33,6 +34,12 @@ void SetJsonBody(HttpRequest& request, std::string json) {
 }
 
 } // namespace
+
+bool MayHaveLanded(const std::exception& failure) {
+    if (const auto* http = dynamic_cast<const engine::HttpError*>(&failure))
+        return http->Failure() != engine::HttpFailure::Status && http->Failure() != engine::HttpFailure::InvalidRequest;
+    return true;
+}
 
 void IRestService::LogFailedUpload(const std::exception& error) {
     engine::LogError("Error while reading file data: \n{}", error.what());
@@ -57,17 +64,29 @@ bool RestService::IsTokenReady() {
     return Ready().Token;
 }
 
+uint64_t RestService::AccountChanges() {
+    return Ready().AccountChanges;
+}
+
 std::string RestService::UserId() const {
     return _tokenDto ? _tokenDto->LocalId : std::string();
 }
 
 void RestService::SetTokenAsync(const TokenReceived& data) {
+    const bool hadAccount = _tokenDto.has_value();
+    const std::string userBefore = UserId(), urlBefore = _cachedMainHostUrl;
     if (const std::string url = data.Data.MainApiUrl.value_or(""); !url.empty()) {
         _cachedMainHostUrl = url;
         _baseURL.SetValue(_cachedMainHostUrl);
         Ready().BaseURL = true;
     }
     UpdateToken({.Token = data.Data.Token, .LocalId = data.Data.LocalId});
+    // A first address is no other backend: nothing can have been read before it.
+    const bool otherBackend = !urlBefore.empty() && urlBefore != _cachedMainHostUrl;
+    if (hadAccount && (userBefore != UserId() || otherBackend)) {
+        ++Ready().AccountChanges;
+        AccountChangedEvent.Raise();
+    }
 }
 
 void RestService::UpdateToken(TokenResultDto tokenDto) {

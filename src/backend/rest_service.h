@@ -4,11 +4,14 @@
 #include "bridge/host_messages.h"
 #include "core/ownership/base_service.h"
 #include "engine/async/task.h"
+#include "engine/base/event.h"
 #include "engine/inject/container.h"
 #include "engine/net/http_message.h"
 #include "engine/net/url.h"
 #include "engine/render/texture.h"
 
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -20,6 +23,12 @@ namespace velmora {
 class IRestListener;
 class ScriptableString;
 struct ApiConfig;
+
+/// Whether a failed write may still have been carried out by the backend: no status came back (a time-out, a cut
+/// connection) or the answer could not be read. After a clear refusal, an HTTP error status, nothing was written, and
+/// a kept copy of the record is still true. Whoever keeps a copy of what the write changed forgets it when this is
+/// true, so that the next reading asks the backend.
+bool MayHaveLanded(const std::exception& failure);
 
 /// One file to upload.
 struct FileDto {
@@ -38,6 +47,11 @@ class IRestService : public virtual IService {
 public:
     template <class T>
     using Reply = engine::Task<std::shared_ptr<T>>;
+
+    /// Raised when a token names another player (`localId`) or another backend than the token before it, after the
+    /// new one has been taken; a refreshed token of the same player and backend raises nothing. Its handlers forget
+    /// whatever they keep for the signed-in player, so that the next request reads it for the new one.
+    engine::Event<> AccountChangedEvent;
 
     /// Of the last token; empty before the first.
     virtual std::string UserId() const = 0;
@@ -116,6 +130,10 @@ public:
     static bool IsBaseURLReady();
     /// True once a request has gone out with a token, not yet when the token arrives.
     static bool IsTokenReady();
+    /// How often the account has changed in this run (see `AccountChangedEvent`). A reply that was asked for under
+    /// another count belongs to somebody else and must not be kept. Also for the authored data assets, which have no
+    /// container to reach the service through.
+    static uint64_t AccountChanges();
 
     std::string UserId() const override;
     engine::Task<std::string> SendAsync(engine::HttpMethod method, std::string endpoint, std::string json,

@@ -3,6 +3,8 @@
 #include "bridge/flutter_dto.h"
 #include "bridge/host_bridge_service.h"
 
+#include <utility>
+
 namespace velmora {
 
 GallerySceneStateController::GallerySceneStateController(IMessageBus& messageBus, IHostBridgeService& hostBridgeService)
@@ -17,6 +19,7 @@ void GallerySceneStateController::ChangeState(FlutterEnum state) {
         _hostBridgeService.SendDataToFlutter(engine::WriteJson(FlutterGalleryReadyDto()));
         break;
     case FlutterEnum::ExitGallery:
+        std::exchange(_visit, engine::CancellationSource()).Cancel();
         ExitGallery.Raise();
         _hostBridgeService.SendDataToFlutter(engine::WriteJson(FlutterExitGalleryDto()));
         break;
@@ -26,6 +29,7 @@ void GallerySceneStateController::ChangeState(FlutterEnum state) {
 }
 
 void GallerySceneStateController::OnDispose() {
+    _visit.Cancel();
     _messageBus.Unsubscribe<GalleryReadyReceived>(this, &GallerySceneStateController::OnGalleryReadyReceived);
 }
 

@@ -3,6 +3,7 @@
 #include "bridge/flutter_enum.h"
 #include "core/game/gallery_request.h"
 #include "core/ownership/base_controller.h"
+#include "engine/async/cancellation.h"
 #include "engine/base/event.h"
 
 #include <string>
@@ -23,6 +24,16 @@ public:
 
     /// Takes `Initial`, `GalleryReady` or `ExitGallery`, and throws for any other.
     virtual void ChangeState(FlutterEnum state) = 0;
+
+    /// Of the visit under way, or between two visits of the next one. It is cancelled as `ExitGallery` is sent, before
+    /// its handlers run, and the next visit gets a new one. Whatever a visit starts (a request, a view, a cache entry,
+    /// a file, a message to the host) takes the token of its visit when it starts, linked with its own, so that nothing
+    /// of a visit acts after the visit. The chat's leave and disconnect at the exit are the only work that may follow,
+    /// and do not take it.
+    ///
+    ///     const auto visit = engine::LinkTokens(sceneState.VisitToken(), DisposeToken());
+    ///     auto metadata = co_await instances.GetDto(visit);
+    virtual engine::CancellationToken VisitToken() const = 0;
 };
 
 class GallerySceneStateController final : public BaseController, public IGallerySceneStateController {
@@ -32,6 +43,7 @@ public:
     void ChangeState(FlutterEnum state) override;
     /// The last one sent.
     FlutterEnum CurrentState() const { return _currentState; }
+    engine::CancellationToken VisitToken() const override { return _visit.Token(); }
 
 private:
     void OnDispose() override;
@@ -40,6 +52,7 @@ private:
     IMessageBus& _messageBus;
     IHostBridgeService& _hostBridgeService;
     FlutterEnum _currentState = FlutterEnum::ExitGallery;
+    engine::CancellationSource _visit;
 };
 
 } // namespace velmora
