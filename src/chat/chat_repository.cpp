@@ -46,14 +46,15 @@ bool ChatRepository::IsMuted(const std::string& userId) const {
 
 // Connecting
 
-engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galleryId, std::string streamApiKey) {
+engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galleryId, std::string streamApiKey,
+                                                              engine::CancellationToken visit) {
     const int attempt = ++_attempt;
     if (!_container->HasBinding(engine::TypeId::Of<IChatClientFactory>())) {
         engine::LogWarning("Connection Failed: no chat service is configured");
         co_return;
     }
-    const SuccessResult<LivestreamChannelApiDto> result = co_await CreateLivestreamChannel(galleryId);
-    if (attempt != _attempt)
+    const SuccessResult<LivestreamChannelApiDto> result = co_await CreateLivestreamChannel(galleryId, visit);
+    if (attempt != _attempt || visit.IsCanceled())
         co_return;
     if (!result.Success()) {
         engine::LogError("Connection Failed: {}", result.Error());
@@ -71,13 +72,16 @@ engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galler
         co_return;
     engine::LogInfo("Chat Ready");
     ChatReady.Raise(_mainChannel);
-    _globalEventService->TriggerOnChatConnected();
+    // The service may already have refused the stream while the channel was queried.
+    if (_client && _client->IsConnected())
+        _globalEventService->TriggerOnChatConnected();
     MessagesPopulated.Raise(_mainChannel->Messages());
 }
 
-engine::Task<SuccessResult<LivestreamChannelApiDto>> ChatRepository::CreateLivestreamChannel(std::string galleryId) {
+engine::Task<SuccessResult<LivestreamChannelApiDto>>
+ChatRepository::CreateLivestreamChannel(std::string galleryId, engine::CancellationToken token) {
     const LivestreamChannelApiData body{std::move(galleryId), _channelType};
-    const auto linked = engine::CancellationSource::Linked({_disposableCancellationTokenSource.Token()});
+    const auto linked = engine::CancellationSource::Linked({_disposableCancellationTokenSource.Token(), token});
     try {
         auto reply = co_await _restService->PostAsync<LivestreamChannelApiDto>(_apiConfig->CreateChannelEndpoint, body,
                                                                                {}, linked.Token());
@@ -139,9 +143,18 @@ void ChatRepository::Relay(const std::shared_ptr<IChatClient>& client) {
     });
     client->ConnectionStateChangedEvent.Add(this,
                                             [this, from](ChatConnectionState previous, ChatConnectionState current) {
-                                                if (from.lock() == _client)
-                                                    ClientConnectionChanged.Raise(previous, current);
+                                                const std::shared_ptr<IChatClient> client = from.lock();
+                                                if (!client || client != _client)
+                                                    return;
+                                                OnConnectionChanged(*client, current);
+                                                ClientConnectionChanged.Raise(previous, current);
                                             });
+}
+
+void ChatRepository::OnConnectionChanged(const IChatClient& client, ChatConnectionState current) {
+    if (current == ChatConnectionState::Disconnected && &client != _disconnecting &&
+        _globalEventService->IsChatConnected())
+        _globalEventService->TriggerOnChatDisconnected();
 }
 
 void ChatRepository::Relay(const ChatChannelRef& channel) {
@@ -240,7 +253,14 @@ engine::Task<> ChatRepository::DisconnectAsync() {
             engine::LogError("Leaving the chat channel failed: {}", error.what());
         }
     }
-    co_await client->DisconnectUserAsync();
+    _disconnecting = client.get();
+    try {
+        co_await client->DisconnectUserAsync();
+    } catch (...) {
+        _disconnecting = nullptr;
+        throw;
+    }
+    _disconnecting = nullptr;
     _globalEventService->TriggerOnChatDisconnected();
 }
 

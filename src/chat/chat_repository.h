@@ -68,9 +68,12 @@ public:
     bool IsMuted(const std::string& userId) const;
 
     /// Creates the gallery's channel through the backend, then connects and joins. Nobody awaits it: a failure is
-    /// logged and leaves the chat closed for this visit.
-    engine::Task<> BeginLivestreamConnectionAsync(std::string galleryId, std::string streamApiKey);
-    engine::Task<SuccessResult<LivestreamChannelApiDto>> CreateLivestreamChannel(std::string galleryId);
+    /// logged and leaves the chat closed for this visit. `visit` is the token of the visit it is for: its end
+    /// cancels the channel's request, as a disconnect overtakes the rest.
+    engine::Task<> BeginLivestreamConnectionAsync(std::string galleryId, std::string streamApiKey,
+                                                  engine::CancellationToken visit = {});
+    engine::Task<SuccessResult<LivestreamChannelApiDto>> CreateLivestreamChannel(std::string galleryId,
+                                                                                 engine::CancellationToken token = {});
     /// Fails when the service refuses, or has no such channel.
     engine::Task<> JoinLivestreamAsync(std::string apiKey, std::string channelId, std::string token);
     /// Returns at once; the message comes back through `MessageReceived`. A failure is logged.
@@ -89,6 +92,8 @@ private:
     /// Leaves and disconnects a client that is no longer the current one, logging what fails.
     engine::Task<> DropAsync(std::shared_ptr<IChatClient> client, ChatChannelRef channel);
     void Relay(const std::shared_ptr<IChatClient>& client);
+    /// A client that the service has refused or whose connection has ended leaves no chat button behind.
+    void OnConnectionChanged(const IChatClient& client, ChatConnectionState current);
     void Relay(const ChatChannelRef& channel);
     void StopRelaying();
 
@@ -98,6 +103,8 @@ private:
     ChatChannelRef _mainChannel;
     /// Counts the joins begun and the disconnects asked for; a join goes on only while it is the latest of them.
     int _attempt = 0;
+    /// The client that `DisconnectAsync` is ending; its own end is told of there.
+    const IChatClient* _disconnecting = nullptr;
 
     ApiConfig* _apiConfig = nullptr;
     IRestService* _restService = nullptr;

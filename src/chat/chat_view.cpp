@@ -56,6 +56,7 @@ void ChatView::Construct(IGalleryBackendRepository& galleryBackendRepository, Gl
                          IGallerySceneStateController& gallerySceneStateController) {
     _galleryBackendRepository = &galleryBackendRepository;
     _globalEventService = &globalEventService;
+    _sceneState = &gallerySceneStateController;
     gallerySceneStateController.ExitGallery.Add(this, &ChatView::OnExitGallery);
 }
 
@@ -109,14 +110,15 @@ void ChatView::InitializeChat(std::string galleryId, std::string streamApiKey) {
     SetChatVisibility(ChatVisibilityStatus::Off);
     CloseAllChat();
     _ownReactions.Forget();
-    ConnectIfEnabledAsync(std::move(galleryId), std::move(streamApiKey)).Forget();
+    ConnectIfEnabledAsync(std::move(galleryId), std::move(streamApiKey), _sceneState->VisitToken()).Forget();
 }
 
-engine::Task<> ChatView::ConnectIfEnabledAsync(std::string galleryId, std::string streamApiKey) {
+engine::Task<> ChatView::ConnectIfEnabledAsync(std::string galleryId, std::string streamApiKey,
+                                               engine::CancellationToken visit) {
     co_await FetchGalleryMetadata();
-    if (!IsChatEnabled())
+    if (visit.IsCanceled() || !IsChatEnabled())
         co_return;
-    _chatRepository->BeginLivestreamConnectionAsync(std::move(galleryId), std::move(streamApiKey)).Forget();
+    _chatRepository->BeginLivestreamConnectionAsync(std::move(galleryId), std::move(streamApiKey), visit).Forget();
     SetChatVisibility(ChatVisibilityStatus::On);
 }
 
@@ -126,8 +128,9 @@ engine::Task<> ChatView::FetchGalleryMetadata() {
 }
 
 engine::Task<> ChatView::ToggleChatUI() {
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     co_await FetchGalleryMetadata();
-    if (IsChatEnabled())
+    if (!visit.IsCanceled() && IsChatEnabled())
         ToggleChatVisibility();
 }
 

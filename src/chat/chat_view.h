@@ -102,7 +102,9 @@ private:
     void OnExitGallery();
     void OnStart() override;
     void RegisterEvents();
-    engine::Task<> ConnectIfEnabledAsync(std::string galleryId, std::string streamApiKey);
+    /// Only while the visit of `visit` lasts: a metadata reading that outlives it connects nothing.
+    engine::Task<> ConnectIfEnabledAsync(std::string galleryId, std::string streamApiKey,
+                                         engine::CancellationToken visit);
     engine::Task<> ToggleChatUI();
     engine::Task<> FetchGalleryMetadata();
 
@@ -123,6 +125,7 @@ private:
     OwnReactions _ownReactions;
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
     GlobalEventService* _globalEventService = nullptr;
+    IGallerySceneStateController* _sceneState = nullptr;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     std::shared_ptr<ChatRepository> _chatRepository;
     engine::Ref<MessageView> _chatMessageTemplate, _eventMessageTemplate;
