@@ -58,8 +58,11 @@ void DtoRepository::OnDispose() {
 
 void DtoRepository::ClearCache() {
     _cached = {};
-    ++_visit;
     _spriteCache.ClearCache();
+}
+
+auto DtoRepository::ForVisit(const Token& token, const Token& visit) const -> Token {
+    return engine::CancellationSource::Linked({token, visit, DisposableToken()}).Token();
 }
 
 template <class Dto, class List, class Record>
@@ -67,16 +70,18 @@ Reply<Dto> DtoRepository::GetList(std::string endpoint, std::shared_ptr<Dto> Cac
                                   std::optional<Index<Record>> Caches::*index, Token token) {
     if (_cached.*cache)
         co_return _cached.*cache;
+    const Token visit = _gallerySceneStateController.VisitToken();
     try {
-        const std::shared_ptr<Dto> reply =
-            co_await _restService.GetAsync<Dto>(endpoint, {}, engine::LinkTokens(token, DisposableToken()));
+        const std::shared_ptr<Dto> reply = co_await _restService.GetAsync<Dto>(endpoint, {}, ForVisit(token, visit));
+        visit.ThrowIfCanceled();
         Index<Record> byId;
         for (const auto& record : ListOf(reply, list))
             byId[record->Id] = record;
         _cached.*index = std::move(byId);
         co_return _cached.*cache = reply;
     } catch (const std::exception& error) {
-        engine::LogException(error);
+        if (!visit.IsCanceled())
+            engine::LogException(error);
     }
     co_return nullptr;
 }
@@ -103,8 +108,10 @@ Reply<AvatarItemTemplatesDto> DtoRepository::GetAvatarItemTemplates(Token token)
 Reply<AvatarItemDto> DtoRepository::GetAvatarItemById(std::string id, Token) {
     if (_cached.Items && _cached.ItemsMap->contains(id))
         co_return _cached.ItemsMap->at(id);
+    const Token visit = _gallerySceneStateController.VisitToken();
     const auto item = co_await _restService.GetAsync<AvatarItemDto>(EndpointFor(_apiConfig.AvatarItemEndpoint, id), {},
-                                                                    DisposableToken());
+                                                                    ForVisit({}, visit));
+    visit.ThrowIfCanceled();
     if (item)
         (_cached.ItemsMap ? *_cached.ItemsMap : _cached.ItemsMap.emplace())[id] = item;
     co_return item;
@@ -127,11 +134,10 @@ Reply<AvatarItemTemplateDto> DtoRepository::GetAvatarItemTemplateById(std::strin
 Reply<UserSneakerDto> DtoRepository::GetMySneakerById(std::string id, Token token) {
     try {
         if (!_cached.SneakersById.contains(id)) {
-            const int visit = _visit;
+            const Token visit = _gallerySceneStateController.VisitToken();
             const auto sneaker = co_await _restService.GetAsync<UserSneakerDto>(
-                EndpointFor(_apiConfig.MySneakerByIdEndpoint, id), {}, token);
-            if (HasLeft(visit))
-                co_return nullptr;
+                EndpointFor(_apiConfig.MySneakerByIdEndpoint, id), {}, ForVisit(token, visit));
+            visit.ThrowIfCanceled();
             if (sneaker)
                 _cached.SneakersById[sneaker->Id] = sneaker;
             if (!sneaker || sneaker->Id != id)
@@ -148,8 +154,11 @@ Reply<UserSneakerDto> DtoRepository::GetMySneakerById(std::string id, Token toke
 
 Reply<UserSneakerDto> DtoRepository::GetUserSneakerById(std::string userId, std::string id, Token token) {
     try {
-        co_return co_await _restService.GetAsync<UserSneakerDto>(
-            EndpointFor(_apiConfig.UserSneakerByIdEndpoint, userId, id), {}, token);
+        const Token visit = _gallerySceneStateController.VisitToken();
+        auto sneaker = co_await _restService.GetAsync<UserSneakerDto>(
+            EndpointFor(_apiConfig.UserSneakerByIdEndpoint, userId, id), {}, ForVisit(token, visit));
+        visit.ThrowIfCanceled();
+        co_return sneaker;
     } catch (const engine::OperationCanceled&) {
         // The card that asked has closed.
     } catch (const std::exception& error) {
@@ -173,16 +182,16 @@ Reply<AvatarItemsDto> DtoRepository::PostAvatarItems(Token token, int page, int 
                                  .ShowWorn = true}};
     if (const auto cached = _cached.Pages.find(key); cached != _cached.Pages.end())
         co_return cached->second;
+    const Token visit = _gallerySceneStateController.VisitToken();
     try {
-        const int visit = _visit;
         const auto reply = co_await _restService.PostAsync<AvatarItemsDto>(
-            _apiConfig.ShelfAvatarItemsEndpoint, key.AvatarItemsRequestDto, key.QueryParams(), token);
-        if (HasLeft(visit))
-            co_return nullptr;
+            _apiConfig.ShelfAvatarItemsEndpoint, key.AvatarItemsRequestDto, key.QueryParams(), ForVisit(token, visit));
+        visit.ThrowIfCanceled();
         ListOf(reply, &AvatarItemsDto::Items);
         co_return _cached.Pages[key] = reply;
     } catch (const std::exception& error) {
-        engine::LogException(error);
+        if (!visit.IsCanceled())
+            engine::LogException(error);
     }
     co_return nullptr;
 }
@@ -196,6 +205,7 @@ Reply<const UserSneakers> DtoRepository::GetUserSneakers(Token, int, std::string
 }
 
 Reply<const UserSneakers> DtoRepository::LoadUserSneakers() {
+    const Token visit = _gallerySceneStateController.VisitToken();
     co_await engine::WaitUntil(RestService::IsTokenReady);
     const auto sneakers = std::make_shared<UserSneakers>();
     try {
@@ -204,7 +214,9 @@ Reply<const UserSneakers> DtoRepository::LoadUserSneakers() {
         if (!_backpackSneakersData.IsComplete())
             throw engine::JsonError("the reply lacks its list of sneakers");
         sneakers->IsComplete = true;
-        _cached.Sneakers = sneakers;
+        // Those read for a visit that has ended are handed to whoever waits, but the next visit reads them again.
+        if (!visit.IsCanceled())
+            _cached.Sneakers = sneakers;
     } catch (const std::exception& error) {
         engine::LogException(error);
     }
@@ -218,8 +230,10 @@ Reply<ItemsByCategories> DtoRepository::GetAvatarItemsByCategories(Token token,
     const auto isInGallery = [&](const std::string& id) { return std::ranges::count(inGalleryItems, id) > 0; };
     std::shared_ptr<ItemsByCategories> lists = _cached.ByCategories;
     if (!lists) {
+        const Token visit = _gallerySceneStateController.VisitToken();
         const auto items = co_await GetAvatarItems(token);
         const auto sneakers = co_await GetUserSneakers({}, 20, "UNBOXED, IN_GALLERY");
+        visit.ThrowIfCanceled();
         if (!items || !sneakers->IsComplete)
             throw engine::InvalidOperation("The player's items could not be loaded.");
 
@@ -239,23 +253,29 @@ Reply<ItemsByCategories> DtoRepository::GetAvatarItemsByCategories(Token token,
 }
 
 Reply<UnseenAvatarItems> DtoRepository::GetUnseenAvatarItems(Token token) {
+    const Token visit = _gallerySceneStateController.VisitToken();
     try {
-        auto reply = co_await _restService.GetAsync<UnseenAvatarItems>(_apiConfig.UnseenAvatarItemsEndpoint, {}, token);
+        auto reply = co_await _restService.GetAsync<UnseenAvatarItems>(_apiConfig.UnseenAvatarItemsEndpoint, {},
+                                                                       ForVisit(token, visit));
+        visit.ThrowIfCanceled();
         if (!reply || !reply->AvatarItemIds)
             throw engine::JsonError("the reply lacks its list");
         co_return reply;
     } catch (const std::exception& error) {
-        engine::LogException(error);
+        if (!visit.IsCanceled())
+            engine::LogException(error);
     }
     co_return nullptr;
 }
 
 Task<> DtoRepository::PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token token) {
+    const Token visit = _gallerySceneStateController.VisitToken();
     try {
         co_await _restService.SendAsync(engine::HttpMethod::Post, _apiConfig.SeenAvatarItemsEndpoint,
-                                        engine::WriteJson(seenAvatarItems), {}, token);
+                                        engine::WriteJson(seenAvatarItems), {}, ForVisit(token, visit));
     } catch (const std::exception& error) {
-        engine::LogException(error);
+        if (!visit.IsCanceled())
+            engine::LogException(error);
     }
 }
 
@@ -273,12 +293,14 @@ Task<bool> DtoRepository::PostPurchaseAddSpace(int segment, std::string galleryI
 Task<engine::TexturePtr> DtoRepository::GetTexture2DByUrl(std::string url, Token token) {
     if (const auto cached = _cachedTextures.find(url); cached != _cachedTextures.end())
         co_return cached->second;
-    const engine::TexturePtr texture = co_await _restService.GetTextureAsync(url, token);
+    const Token visit = _gallerySceneStateController.VisitToken();
+    const engine::TexturePtr texture = co_await _restService.GetTextureAsync(url, ForVisit(token, visit));
+    visit.ThrowIfCanceled();
     co_return _cachedTextures[url] = texture;
 }
 
 Task<SpriteSequencePtr> DtoRepository::GetIconByUrl(std::string url, Token token) {
-    return _spriteCache.GetSpriteSequence(std::move(url), token);
+    return _spriteCache.GetSpriteSequence(std::move(url), ForVisit(token, _gallerySceneStateController.VisitToken()));
 }
 
 void DtoRepository::ReleaseIcon(const std::string& url) {

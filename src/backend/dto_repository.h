@@ -35,21 +35,23 @@ struct UserSneakers {
 using ItemsByCategories = engine::OrderedMap<std::string, std::vector<std::string>>;
 
 /// The catalogue and the player's sneakers, cached until the gallery is left; textures stay for the whole run.
-/// Records are the cached objects themselves. A list reply that is handed out always has its list, without null
-/// entries.
+/// Records are the cached objects themselves. A request belongs to the visit under way when it is made: the end of
+/// that visit cancels it, and its reply is neither cached nor handed out. A list reply that is handed out always has
+/// its list, without null entries.
 class IDtoRepository : public virtual IService {
 public:
     template <class T>
     using Reply = engine::Task<std::shared_ptr<T>>;
     using Token = engine::CancellationToken;
 
-    // These log a failure, a cancellation too, and answer null; the next call asks again.
+    // These log a failure, a cancellation too (but by the end of the visit), and answer null; the next call asks
+    // again.
     virtual Reply<AvatarItemsDto> GetAvatarItems(Token token) = 0;
     virtual Reply<AvatarItemCategoriesDto> GetAvatarMeItemCategories(Token token) = 0;
     virtual Reply<AvatarItemCategoriesDto> GetAvatarItemCategories(Token token) = 0;
     virtual Reply<AvatarItemTemplatesDto> GetAvatarItemTemplates(Token token) = 0;
-    /// Unlike the others, the two reads of one sneaker answer null without a word when they are cancelled; the
-    /// player's own also when the reply outlives its visit.
+    /// Unlike the others, the two reads of one sneaker answer null without a word when they are cancelled, also by
+    /// the end of their visit.
     virtual Reply<UserSneakerDto> GetMySneakerById(std::string id, Token token) = 0;
     /// Never cached.
     virtual Reply<UserSneakerDto> GetUserSneakerById(std::string userId, std::string id, Token token) = 0;
@@ -137,9 +139,10 @@ private:
     Reply<Dto> GetList(std::string endpoint, std::shared_ptr<Dto> Caches::*cache, List Dto::*list,
                        std::optional<Index<Record>> Caches::*index, Token token);
     Reply<const UserSneakers> LoadUserSneakers();
-    /// Whether the gallery has been left since `visit`. Nobody wants a reply to a visit that has ended, and it must not
-    /// stand in the next one's cache.
-    bool HasLeft(int visit) const { return visit != _visit; }
+    /// The visit under way linked with `token` and with this service's lifetime, for a request that starts now. Nobody
+    /// wants a reply to a visit that has ended, and it must not stand in the next one's cache: the visit's end
+    /// cancels the request, and a reply is kept only while `visit` is not cancelled.
+    Token ForVisit(const Token& token, const Token& visit) const;
 
     IRestService& _restService;
     const ApiConfig& _apiConfig;
@@ -148,8 +151,6 @@ private:
     ISpriteCache& _spriteCache;
     BackpackSneakersData& _backpackSneakersData;
     Caches _cached;
-    /// Counts how often the caches were dropped.
-    int _visit = 0;
     std::unordered_map<std::string, engine::TexturePtr> _cachedTextures;
     /// Outlasts a visit, because the sneakers' asset cannot load two pages at once.
     Reply<const UserSneakers> _sneakersLoad;

@@ -66,6 +66,8 @@ engine::Task<SpriteSequencePtr> SpriteCache::GetSpriteSequence(std::string url, 
 
     // Goes round again only if a fellow waiter, resumed first, has already had the picture destroyed.
     while (!_cachedSprites.contains(url)) {
+        // A caller whose visit has ended starts no download.
+        token.ThrowIfCanceled();
         const std::shared_ptr<Download> download = JoinDownload(url);
         co_await engine::WaitUntil([&] { return download->Ended; }, token);
         Unregister(url, download);

@@ -62,7 +62,9 @@ void BackpackStorage::ClearCache() {
 }
 
 engine::CancellationToken BackpackStorage::Linked(const Token& token) const {
-    return engine::LinkTokens(token, DisposableToken());
+    // What the backpack asks for belongs to the visit under way, whoever asks.
+    return engine::CancellationSource::Linked({token, DisposableToken(), _gallerySceneStateController.VisitToken()})
+        .Token();
 }
 
 template <class T>
@@ -257,7 +259,7 @@ Task<InventoryTemplatePtr> BackpackStorage::GetItemTemplateById(std::string id, 
 // Icons and seen marks
 
 Task<SpriteSequencePtr> BackpackStorage::GetIcon(std::string url, Token token) {
-    return _spriteCache.GetSpriteSequence(std::move(url), token);
+    return _spriteCache.GetSpriteSequence(std::move(url), Linked(token));
 }
 
 void BackpackStorage::ReleaseIcon(const std::string& url) {
