@@ -1,6 +1,7 @@
 #include "purchase/add_space_controller.h"
 
 #include "backend/record_data.h"
+#include "bridge/gallery_scene_state_controller.h"
 #include "core/global_event_service.h"
 #include "engine/async/wait.h"
 #include "engine/canvas/canvas.h"
@@ -33,7 +34,9 @@ float WholeMilliseconds(float seconds) {
 } // namespace
 
 void AddSpaceController::Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
-                                   IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService) {
+                                   IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService,
+                                   IGallerySceneStateController& sceneState) {
+    _sceneState = &sceneState;
     _cameraActor = std::move(cameraActor);
     _globalEventService = &globalEventService;
     _galleryBackendRepository = &galleryBackendRepository;
@@ -93,8 +96,10 @@ void AddSpaceController::OnSetPreview() {
 }
 
 engine::Task<> AddSpaceController::OnSetEditor() {
+    // A reading that outlives its edit visit shows nothing over what comes next.
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
-    if (!instances || !instances->Metadata)
+    if (visit.IsCanceled() || !instances || !instances->Metadata)
         co_return;
     const bool enabled = instances->Metadata->AddSpaceEnabled;
     TopObject().SetActive(enabled);
@@ -122,9 +127,10 @@ void AddSpaceController::ShowButtonIfAtEnd() {
 }
 
 engine::Task<> AddSpaceController::UpdateSpaceCountsVisually() {
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
     const StorageGalleryDataPtr gallery = _galleryBackendRepository->CurrentGalleryData();
-    if (!instances || !instances->Metadata || !gallery)
+    if (visit.IsCanceled() || !instances || !instances->Metadata || !gallery)
         co_return;
     _currentAddSpaces = gallery->CurrentSpaceCount + 1;
     _maxAddSpaces = instances->Metadata->MaxAddSpaceCount;

@@ -13,6 +13,7 @@ class AddSpace;
 class GalleryInstancesData;
 class GlobalEventService;
 class IGalleryBackendRepository;
+class IGallerySceneStateController;
 class ILockPanelItem;
 class IRoomEndCamera;
 class IScreenService;
@@ -35,7 +36,8 @@ public:
 
 private:
     void Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
-                   IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService);
+                   IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService,
+                   IGallerySceneStateController& sceneState);
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
@@ -55,6 +57,7 @@ private:
     engine::Ref<IRoomEndCamera> _cameraActor;
     GlobalEventService* _globalEventService = nullptr;
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
+    IGallerySceneStateController* _sceneState = nullptr;
     IScreenService* _screenService = nullptr;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpace> _addSpace;

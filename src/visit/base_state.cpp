@@ -1,5 +1,7 @@
 #include "visit/base_state.h"
 
+#include "bridge/gallery_scene_state_controller.h"
+
 #include <typeinfo>
 
 namespace velmora {
@@ -8,10 +10,12 @@ StateServices::StateServices(IStatesController& statesController, IGetActorComma
                              IScreenService& screenService, ICreateControllerCommand& createControllerCommand,
                              IInstantiateActorCommand& instantiateActorCommand,
                              IRotatePhoneController& rotatePhoneController,
-                             IFadedSpinerController& fadedSpinerController, ISettingsService& settingsService)
+                             IFadedSpinerController& fadedSpinerController, ISettingsService& settingsService,
+                             IGallerySceneStateController& sceneState)
     : States(statesController), GetActor(getActorCommand), Screen(screenService),
       CreateController(createControllerCommand), InstantiateActor(instantiateActorCommand),
-      RotatePhone(rotatePhoneController), FadedSpiner(fadedSpinerController), Settings(settingsService) {}
+      RotatePhone(rotatePhoneController), FadedSpiner(fadedSpinerController), Settings(settingsService),
+      SceneState(sceneState) {}
 
 BaseState::BaseState(StateServices& services, IDisposableOwner& owner)
     : _services(services), _layoutActor(services.GetActor.Execute<IUILayoutActor>()) {
@@ -47,6 +51,10 @@ void BaseState::StopFollowingScreen() {
     screen.DeviceOrientationChangeEvent.Remove(this, &BaseState::OnDeviceOrientationChanged);
     screen.ScreenOrientationChangedEvent.Remove(this, &BaseState::OnScreenOrientationChanged);
     screen.ScreenOrientationChangeEvent.Remove(this, &BaseState::OnScreenOrientationChanging);
+}
+
+engine::CancellationToken BaseState::VisitToken() const {
+    return engine::LinkTokens(_services.SceneState.VisitToken(), DisposeToken());
 }
 
 std::size_t BaseState::GetHashCode() const {

@@ -14,13 +14,15 @@
 
 namespace velmora {
 
+class IGallerySceneStateController;
+
 /// What every state needs, as one constructor argument. The commands belong to a scene, so each scene that has states
 /// binds its own: `container.Bind<StateServices>().To<StateServices>()`.
 struct StateServices final : engine::Object {
     StateServices(IStatesController& statesController, IGetActorCommand& getActorCommand, IScreenService& screenService,
                   ICreateControllerCommand& createControllerCommand, IInstantiateActorCommand& instantiateActorCommand,
                   IRotatePhoneController& rotatePhoneController, IFadedSpinerController& fadedSpinerController,
-                  ISettingsService& settingsService);
+                  ISettingsService& settingsService, IGallerySceneStateController& sceneState);
 
     IStatesController& States;
     IGetActorCommand& GetActor;
@@ -30,6 +32,7 @@ struct StateServices final : engine::Object {
     IRotatePhoneController& RotatePhone;
     IFadedSpinerController& FadedSpiner;
     ISettingsService& Settings;
+    IGallerySceneStateController& SceneState;
 };
 
 /// The base of the states. Between `Start` and `End`, which overrides await within their own, it passes the screen's
@@ -71,6 +74,10 @@ protected:
     IFadedSpinerController& FadedSpinerController() const { return _services.FadedSpiner; }
     ISettingsService& SettingsService() const { return _services.Settings; }
     IUILayoutActor& LayoutActor() const { return *_layoutActor; }
+    /// Of the visit under way, linked with the state's own: for whatever a state starts that must not act after the
+    /// visit (a request, a view, a message to the host). The states outlive visits, so `DisposeToken` does not end
+    /// with one. Take it when the work starts; between visits it is the next one's.
+    engine::CancellationToken VisitToken() const;
 
 private:
     void StopFollowingScreen();

@@ -36,10 +36,11 @@ GalleryEditorState::GalleryEditorState(
       _repository(repository), _panel(CreateControllerCommand().Execute<IGalleryEditorPanelController>(this)),
       _addSpace(std::move(addSpace)), _galleryInstancesData(galleryInstancesData),
       _hints(services, *this, LayoutActor(), storage, analytics),
-      _card(cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(),
-            [&backpackStorage](std::string id, engine::CancellationToken token) {
-                return backpackStorage.GetMySneakerById(id, token);
-            }) {
+      _card(
+          cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(), [this] { return VisitToken(); },
+          [&backpackStorage](std::string id, engine::CancellationToken token) {
+              return backpackStorage.GetMySneakerById(id, token);
+          }) {
     _addSpace->OnPurchaseSuccess.Add(this, &GalleryEditorState::AddSpace_OnPurchaseSuccess);
     RegisterAs<IGalleryEditorState>();
 }

@@ -19,10 +19,11 @@ GalleryPreviewState::GalleryPreviewState(StateServices& services, IGallerySceneC
                                          IFlutterEventsService& analytics, IDebugController&)
     : RoomState(services, owner), _panel(CreateControllerCommand().Execute<IGalleryPreviewPanelController>(this)),
       _progressBar(progressBar), _itemTaps(itemTaps), _analytics(analytics),
-      _card(cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(),
-            [&backpackStorage, &galleryController](std::string id, engine::CancellationToken token) {
-                return backpackStorage.GetUserSneakerById(galleryController.Gallery()->OwnerId(), id, token);
-            }) {
+      _card(
+          cardWindow, analytics, SettingsService(), LayoutActor(), DisposeToken(), [this] { return VisitToken(); },
+          [&backpackStorage, &galleryController](std::string id, engine::CancellationToken token) {
+              return backpackStorage.GetUserSneakerById(galleryController.Gallery()->OwnerId(), id, token);
+          }) {
     RegisterAs<IGalleryPreviewState>();
 }
 

@@ -9,19 +9,20 @@ namespace velmora {
 
 SneakerCard::SneakerCard(IGalleryItemInfoWindowController& window, IFlutterEventsService& analytics,
                          const ISettingsService& settings, engine::Ref<IUILayoutActor> layout,
-                         engine::CancellationToken token, Fetch fetch)
+                         engine::CancellationToken token, VisitToken visitToken, Fetch fetch)
     : _window(window), _analytics(analytics), _settings(settings), _layout(std::move(layout)), _token(std::move(token)),
-      _fetch(std::move(fetch)) {
+      _visitToken(std::move(visitToken)), _fetch(std::move(fetch)) {
     _window.CloseClickedEvent.Add(this, &SneakerCard::Forget);
     _window.Closing.Add(this, &SneakerCard::OnGalleryItemClosing);
 }
 
 void SneakerCard::Open(std::string itemId) {
     ++_showing;
+    _visit = _visitToken();
     _itemId = std::move(itemId);
     _window.TryAgainEvent.RemoveAll(this);
     _window.Opened.AddUnique(this, &SneakerCard::ShowItem);
-    _window.OpenPopUpAsync(None::Value, _layout->ForegroundLayer(), _token).Forget();
+    _window.OpenPopUpAsync(None::Value, _layout->ForegroundLayer(), _visit).Forget();
 }
 
 engine::Task<> SneakerCard::Close() {
@@ -35,6 +36,8 @@ void SneakerCard::Forget() {
 }
 
 void SneakerCard::Reopen() {
+    if (_visit.IsCanceled())
+        Forget();
     if (_item)
         Open(_itemId);
 }
@@ -44,9 +47,9 @@ engine::Task<> SneakerCard::ShowItem() {
     _window.Opened.RemoveAll(this);
     _window.ShowItemLoader(_settings.CommonAnimation().FadedSpiner.SpinerLoopDuration);
     CancelFetch();
-    _fetching = engine::CancellationSource::Linked({_token});
+    _fetching = engine::CancellationSource::Linked({_visit});
     const std::shared_ptr<IBackpackItem> item = co_await _fetch(_itemId, _fetching.Token());
-    if (showing != _showing || _token.IsCanceled())
+    if (showing != _showing || _visit.IsCanceled())
         co_return;
 
     _item = item;
