@@ -2,6 +2,7 @@
 
 #include "backend/dto_repository.h"
 #include "backend/record_data.h"
+#include "bridge/gallery_scene_state_controller.h"
 #include "core/commands/get_actor_command.h"
 #include "core/game/game_controller.h"
 #include "engine/log/log.h"
@@ -41,11 +42,12 @@ GalleryController::GalleryController(IGetActorCommand& getActorCommand,
                                      IGalleryStorageService& galleryStorageService,
                                      IGalleryBackendRepository& backendRepository, IDtoRepository& dtoRepository,
                                      const GalleryConfig& galleryConfig, GameController& mainGameController,
-                                     GalleryInstancesData& galleryInstancesData)
+                                     GalleryInstancesData& galleryInstancesData,
+                                     IGallerySceneStateController& sceneState)
     : _gallery(getActorCommand.Execute<velmora::Gallery>()), _galleryStorageService(galleryStorageService),
       _backendRepository(backendRepository), _galleryCameraController(galleryCameraController),
       _dtoRepository(dtoRepository), _galleryConfig(galleryConfig), _mainGameController(mainGameController),
-      _galleryInstancesData(galleryInstancesData) {
+      _galleryInstancesData(galleryInstancesData), _sceneState(sceneState) {
     sceneController.AddOwnership(this);
     _backendRepository.GalleryStartLoadEvent.Add(this, &GalleryController::OnGalleryStartLoad);
     _backendRepository.GalleryDataLoadedEvent.Add(this, &GalleryController::OnGalleryDataLoaded);
@@ -95,14 +97,15 @@ void GalleryController::OnGalleryStartLoad() {
 
 engine::Task<> GalleryController::OnGalleryDataLoaded(StorageGalleryDataPtr data) {
     const unsigned load = _load;
+    const engine::CancellationToken visit = _sceneState.VisitToken();
     _gallery->Init(*data);
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData.GetDto();
-    if (load != _load)
+    if (load != _load || visit.IsCanceled())
         co_return;
     SetupRoom(instances && instances->Metadata ? &*instances->Metadata : nullptr, data->CurrentSpaceCount);
     _galleryCameraController.SetupAvatarPosition(AvatarPosition());
     _galleryCameraController.TeleportToGalleryPoint(AvatarPosition());
-    co_await SetupAvatar(data);
+    co_await SetupAvatar(data, visit);
 }
 
 void GalleryController::SetupRoom(const MetadataDto* metadata, int spaceCount) {
@@ -121,17 +124,17 @@ void GalleryController::SetupRoom(const MetadataDto* metadata, int spaceCount) {
     }
 }
 
-engine::Task<> GalleryController::SetupAvatar(StorageGalleryDataPtr data) {
+engine::Task<> GalleryController::SetupAvatar(StorageGalleryDataPtr data, engine::CancellationToken visit) {
     const unsigned load = _load;
     const std::shared_ptr<PlayerDto> player = data->Player;
     TexturePtr picture;
     try {
         if (player && !player->AvatarOnlyPreviewUrl.empty())
-            picture = co_await _dtoRepository.GetTexture2DByUrl(player->AvatarOnlyPreviewUrl, {});
+            picture = co_await _dtoRepository.GetTexture2DByUrl(player->AvatarOnlyPreviewUrl, visit);
     } catch (...) {
         engine::LogCurrentException();
     }
-    if (load != _load)
+    if (load != _load || visit.IsCanceled())
         co_return;
 
     engine::SpritePtr sprite = data->AvatarSprite;

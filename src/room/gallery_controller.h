@@ -18,6 +18,7 @@ class GameController;
 class IDtoRepository;
 class IGalleryBackendRepository;
 class IGalleryCameraController;
+class IGallerySceneStateController;
 class IGallerySceneController;
 class IGalleryStorageService;
 class IGetActorCommand;
@@ -75,7 +76,7 @@ public:
                       IGallerySceneController& sceneController, IGalleryStorageService& galleryStorageService,
                       IGalleryBackendRepository& backendRepository, IDtoRepository& dtoRepository,
                       const GalleryConfig& galleryConfig, GameController& mainGameController,
-                      GalleryInstancesData& galleryInstancesData);
+                      GalleryInstancesData& galleryInstancesData, IGallerySceneStateController& sceneState);
 
     engine::Ref<IGallery> Gallery() const override;
     void SetAvatarPosition(float position) override;
@@ -106,7 +107,8 @@ private:
     void OnFrustumUpdated(engine::Vector2 halfSize);
 
     void SetupRoom(const MetadataDto* metadata, int spaceCount);
-    engine::Task<> SetupAvatar(StorageGalleryDataPtr data);
+    /// Nothing of it happens once the visit of `visit` has ended: no picture is read and no file is written.
+    engine::Task<> SetupAvatar(StorageGalleryDataPtr data, engine::CancellationToken visit);
     /// Answers whether it found a place.
     bool PlaceInSlot(engine::Ref<IGalleryItemForSlot> item, const GalleryItemApiDto& dto);
     void PublishWidth();
@@ -119,6 +121,7 @@ private:
     const GalleryConfig& _galleryConfig;
     GameController& _mainGameController;
     GalleryInstancesData& _galleryInstancesData;
+    IGallerySceneStateController& _sceneState;
 
     std::optional<GalleryWallStyle> _wallStyle;
     std::optional<GalleryFloorStyle> _floorStyle;

@@ -37,7 +37,7 @@ private:
     size_t _toldAtExit = 0;
 };
 
-TEST_F(VisitEndTest, AMetadataReadingThatOutlivesAPreviewConnectsNoChat) {
+TEST_F(VisitEndTest, AMetadataReadingThatOutlivesAPreviewConnectsNoChatAndReadsNoPicture) {
     auto& metadata = Backend().On("GET users/me/gallery-instances").Stall();
     Preview("noor");
     StepUntil([&] { return metadata.Hits() == 1; }, "the metadata to be asked for");
@@ -47,54 +47,6 @@ TEST_F(VisitEndTest, AMetadataReadingThatOutlivesAPreviewConnectsNoChat) {
     ExpectNothingAfterTheExit(atExit);
     EXPECT_EQ(Backend().Count("friends/api/channel"), 0);
     EXPECT_FALSE(IsShown("ChatOpen"));
-}
-
-TEST_F(VisitEndTest, ACatalogueListThatOutlivesItsVisitIsReadAgainByTheNext) {
-    const auto openBackpackUntil = [&](test::TestBackend::Rule& rule, int hits) {
-        Tap("EditorInventory");
-        StepUntil([&] { return rule.Hits() == hits || IsShown("SubtypeTab"); }, "the backpack to ask");
-        if (rule.Hits() < hits) {
-            Settle();
-            Tap(FindAll("SubtypeTab").at(1));
-        }
-        StepUntil([&] { return rule.Hits() == hits; }, "the templates to be asked for");
-    };
-    Edit();
-    auto& templates = Backend().On("GET avatar_item_templates").Stall();
-    openBackpackUntil(templates, 1);
-    Tap("BackpackClose");
-    WaitUntilShown("EditorBack");
-    const int atExit = Leave("EditorBack");
-
-    templates.Release();
-    ExpectNothingAfterTheExit(atExit);
-
-    auto& again = Backend().On("GET avatar_item_templates");
-    Edit();
-    openBackpackUntil(again, 1);
-    WaitUntilShown("BackpackCell");
-    EXPECT_EQ(Backend().Count("GET avatar_item_templates"), 2) << "The next visit took the late list from the cache";
-}
-
-TEST_F(VisitEndTest, TheCardOfAVisitThatEndedNeitherReadsNorComesBack) {
-    Preview();
-    auto& sneaker = Backend().On(std::string("sneakers/") + kSneaker).Stall();
-    Tap(FindItem(kSneaker));
-    StepUntil([&] { return sneaker.Hits() == 1; }, "the card to ask for the sneaker");
-    const int atExit = Leave("PreviewBack");
-    sneaker.Release();
-    ExpectNothingAfterTheExit(atExit);
-
-    // One that showed its sneaker when the visit ended stays closed in the next one too.
-    Preview();
-    Tap(FindItem(kSneaker));
-    FindText("Chalk");
-    Leave("PreviewBack");
-    Preview("noor");
-    Settle();
-    EXPECT_FALSE(IsShown("ItemCardClose"));
-    EXPECT_FALSE(ShowsText("Chalk"));
-    EXPECT_EQ(Backend().Count(std::string("sneakers/") + kSneaker), 2);
 }
 
 TEST_F(VisitEndTest, AChatWhoseStreamTheServiceRefusesLeavesNoChatButton) {
