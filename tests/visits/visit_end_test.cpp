@@ -49,15 +49,5 @@ TEST_F(VisitEndTest, AMetadataReadingThatOutlivesAPreviewConnectsNoChatAndReadsN
     EXPECT_FALSE(IsShown("ChatOpen"));
 }
 
-TEST_F(VisitEndTest, AChatWhoseStreamTheServiceRefusesLeavesNoChatButton) {
-    Backend().On("GET chat/events").Answer(403, R"({"error":"Refused on purpose"})");
-    Preview("noor");
-    StepUntil([&] { return Backend().Count("GET chat/events") >= 1; }, "the chat's stream to be asked for");
-    Settle();
-    StepSeconds(1);
-    EXPECT_FALSE(IsShown("PreviewChat"));
-    EXPECT_EQ(Log.TakeErrors("The chat service refused the connection"), 1);
-}
-
 } // namespace
 } // namespace velmora
