@@ -33,7 +33,8 @@ protected:
     std::vector<BackpackItemData> Stacks(const std::string& category, std::vector<std::string> placed = {}) {
         return Await(Backpack.GetItemsByCategory(category, 3, {}, std::move(placed)));
     }
-    void LeaveGallery() { Resolve<IGallerySceneStateController>().ExitGallery.Raise(); }
+    /// As the module leaves: the visit's token is cancelled before the handlers run.
+    void LeaveGallery() { Resolve<IGallerySceneStateController>().ChangeState(FlutterEnum::ExitGallery); }
 
     IBackpackStorage& Backpack = Resolve<IBackpackStorage>();
 };
