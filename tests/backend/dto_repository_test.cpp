@@ -147,7 +147,13 @@ TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakers) {
     EXPECT_EQ(sneakers->ById.begin()[19].first, "last of page&1");
     EXPECT_EQ(Await(second), sneakers);
     EXPECT_EQ(Await(third), sneakers);
-    EXPECT_EQ(Await(AllSneakers()), sneakers);
+    EXPECT_EQ(Backend.Count(), 3);
+    // What a load of the visit before read is handed to whoever waited, but this visit's cache is made anew, from
+    // the sneakers' asset, which keeps them for the signed-in player.
+    const auto again = Await(AllSneakers());
+    EXPECT_NE(again, sneakers);
+    EXPECT_EQ(again->ById.size(), 45u);
+    EXPECT_EQ(Await(AllSneakers()), again);
     EXPECT_EQ(Backend.Count(), 3);
 }
 
