@@ -15,9 +15,10 @@ void MountChannels(Site& site) {
         const std::string channel = "livestream-" + Text(gallery, "id");
         site.Storage.Run("INSERT OR IGNORE INTO channels VALUES (?, ?)", {channel, Text(gallery, "ownerId")});
         site.Storage.Run("INSERT OR IGNORE INTO channel_members VALUES (?, ?)", {channel, call.UserId});
-        if (site.Storage.Run("SELECT changes()")[0][0] != "0")
-            AddChatEvent(site, channel, "member.added",
-                         {{"channel", channel}, {"user", ChatUserOf(site, call.UserId)}});
+        // A member who asks again is told of as updated: the user's record may have changed meanwhile.
+        const bool isNew = site.Storage.Run("SELECT changes()")[0][0] != "0";
+        AddChatEvent(site, channel, isNew ? "member.added" : "member.updated",
+                     {{"channel", channel}, {"user", ChatUserOf(site, call.UserId)}});
         return Reply({{"token", site.Keys.ChannelToken(call.UserId, channel)}, {"channelId", channel}});
     });
 }

@@ -347,13 +347,17 @@ void MountChat(Site& site) {
         const std::string type = Text(body, "type");
         const std::string points = score.is_null() ? "1" : std::to_string(score.get<int64_t>());
         // One reaction of each type for each user, beside their others; a repeated one takes the new score.
+        const bool isRepeated = !site.Storage
+                                     .Run("SELECT 1 FROM chat_reactions WHERE message = ? AND user = ? AND type = ?",
+                                          {message, call.UserId, type})
+                                     .empty();
         site.Storage.Run("INSERT INTO chat_reactions VALUES (?, ?, ?, ?) "
                          "ON CONFLICT (message, user, type) DO UPDATE SET score = excluded.score",
                          {message, call.UserId, type, points});
         Renderer renderer(site);
         const Json reaction = renderer.Reaction(type, points, call.UserId);
         AddChatEvent(
-            site, call.ChannelId, "reaction.new",
+            site, call.ChannelId, isRepeated ? "reaction.updated" : "reaction.new",
             {{"channel", call.ChannelId}, {"message", renderer.Message(site, message)}, {"reaction", reaction}});
         return Reply({{"message", renderer.Message(site, message, call.UserId)}, {"reaction", reaction}}, 201);
     });

@@ -279,14 +279,20 @@ Task<> DtoRepository::PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token
     }
 }
 
-Task<bool> DtoRepository::PostPurchaseAddSpace(int segment, std::string galleryId, Token token) {
+Task<PurchaseOutcome> DtoRepository::PostPurchaseAddSpace(int segment, std::string galleryId, Token token) {
+    std::string endpoint;
     try {
-        co_await _restService.SendAsync(engine::HttpMethod::Post,
-                                        EndpointFor(_apiConfig.GallerySpacePurchaseEndpoint, galleryId),
+        endpoint = EndpointFor(_apiConfig.GallerySpacePurchaseEndpoint, galleryId);
+    } catch (const std::invalid_argument&) {
+        // Nothing is sent for an id that cannot be part of an address.
+        co_return PurchaseOutcome::Refused;
+    }
+    try {
+        co_await _restService.SendAsync(engine::HttpMethod::Post, std::move(endpoint),
                                         engine::WriteJson(PurchaseAddSpaceDTO{segment}), {}, token);
-        co_return true;
-    } catch (const std::exception&) {
-        co_return false;
+        co_return PurchaseOutcome::Accepted;
+    } catch (const std::exception& error) {
+        co_return MayHaveLanded(error) ? PurchaseOutcome::Unknown : PurchaseOutcome::Refused;
     }
 }
 

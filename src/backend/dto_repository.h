@@ -31,6 +31,9 @@ struct UserSneakers {
     bool IsComplete = false;
 };
 
+/// How a purchase went. `Unknown` when it failed in a way that may still have been carried out (see `MayHaveLanded`).
+enum class PurchaseOutcome { Accepted, Refused, Unknown };
+
 /// Item and sneaker ids by category id.
 using ItemsByCategories = engine::OrderedMap<std::string, std::vector<std::string>>;
 
@@ -67,8 +70,8 @@ public:
     virtual Reply<const UserSneakers> GetUserSneakers(Token token, int pageSize, std::string statuses) = 0;
     /// A failure is only logged.
     virtual engine::Task<> PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token token) = 0;
-    /// Whether the backend agreed.
-    virtual engine::Task<bool> PostPurchaseAddSpace(int segment, std::string galleryId, Token token) = 0;
+    /// Whether the backend agreed, refused, or may have sold the space without an answer.
+    virtual engine::Task<PurchaseOutcome> PostPurchaseAddSpace(int segment, std::string galleryId, Token token) = 0;
 
     // These pass a failure on.
     virtual Reply<AvatarItemDto> GetAvatarItemById(std::string id, Token token) = 0;
@@ -102,7 +105,7 @@ public:
     Reply<UnseenAvatarItems> GetUnseenAvatarItems(Token token) override;
     Reply<const UserSneakers> GetUserSneakers(Token token, int pageSize, std::string statuses) override;
     engine::Task<> PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token token) override;
-    engine::Task<bool> PostPurchaseAddSpace(int segment, std::string galleryId, Token token) override;
+    engine::Task<PurchaseOutcome> PostPurchaseAddSpace(int segment, std::string galleryId, Token token) override;
     Reply<AvatarItemDto> GetAvatarItemById(std::string id, Token token) override;
     Reply<AvatarItemCategoryDto> GetAvatarItemCategoryById(std::string id, Token token) override;
     Reply<AvatarItemTemplateDto> GetAvatarItemTemplateById(std::string id, Token token) override;

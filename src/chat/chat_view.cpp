@@ -380,10 +380,8 @@ bool ChatView::CheckIfMyUserHasAlreadySentThisReaction(const ChatMessage& messag
     const auto found = std::ranges::find_if(messages, [&](const ChatMessageRef& m) { return m->Id == message.Id; });
     if (found == messages.end())
         return false;
-    const std::string me = _chatRepository->StreamUserId();
-    return std::ranges::any_of((*found)->LatestReactions, [&](const ChatReaction& reaction) {
-        return reaction.User && reaction.User->Id == me && reaction.Type == reactionType;
-    });
+    // The latest reactions of a busy message may no longer hold the local user's.
+    return std::ranges::count((*found)->OwnReactions, reactionType, &ChatReaction::Type) > 0;
 }
 
 void ChatView::OnReactedPressed(ChatMessageRef message, Reactions reactionType, int score) {

@@ -65,10 +65,7 @@ void ReactionPanelView::SetReactionButtonsColor(const ChatMessage& message) {
     ResetColors();
     if (!_chatRepository->IsConnected())
         return;
-    const std::string me = _chatRepository->StreamUserId();
-    for (const ChatReaction& reaction : message.LatestReactions) {
-        if (!reaction.User || reaction.User->Id != me)
-            continue;
+    for (const ChatReaction& reaction : message.OwnReactions) {
         if (const auto background = _backgrounds.find(ChatUtils::ParseReaction(reaction.Type));
             background != _backgrounds.end())
             background->second->SetColor(MyReactionsColor);

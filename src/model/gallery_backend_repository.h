@@ -46,6 +46,9 @@ public:
     /// The backend has sold the gallery of this record its `count`th further space. The record and the copy of the
     /// player's own gallery that the next visit starts from count it at once, whichever gallery the room shows by then.
     virtual void AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) = 0;
+    /// A write to this gallery failed in a way that may still have changed it on the backend (see `MayHaveLanded`):
+    /// the copy that the next visit of the player's own gallery would start from is dropped, so that it asks again.
+    virtual void ForgetGallery(const std::string& galleryId) = 0;
 
     /// The user's newest gallery; an empty id means the player. Succeeds without data only when there is none.
     virtual engine::Task<GalleryResult> GetGalleryDtoByUserId(std::string userId, engine::CancellationToken token) = 0;

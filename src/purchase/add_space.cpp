@@ -95,8 +95,12 @@ engine::Task<> AddSpace::TryPurchaseSpace() {
     ShowProcess();
     // Counted from the request, so that one which never comes back ends in the time-out.
     StartTimer();
-    const bool accepted = co_await _dtoRepository->PostPurchaseAddSpace(next, gallery->Id, {});
+    const PurchaseOutcome outcome = co_await _dtoRepository->PostPurchaseAddSpace(next, gallery->Id, {});
+    const bool accepted = outcome == PurchaseOutcome::Accepted;
     _isPurchasing = false;
+    // Perhaps sold without a word: the next visit reads the gallery's spaces from the backend.
+    if (outcome == PurchaseOutcome::Unknown)
+        _galleryBackendRepository->ForgetGallery(gallery->Id);
     if (accepted) {
         // Paid for: the next request must ask for the space after this one, and the next visit shows it.
         _galleryBackendRepository->AddBoughtSpace(gallery, next);

@@ -70,7 +70,7 @@ TEST_F(Catalogue, RequestsAreSpeltAsTheBackendExpects) {
     Await(Shelves());
     Await(Repository.PostSeenAvatarItems({}, {}));
     EXPECT_EQ(Await(Repository.GetUserSneakerById("bob", "a/b c", {}))->Id, "a/b c");
-    EXPECT_TRUE(Await(Repository.PostPurchaseAddSpace(1, "room", {})));
+    EXPECT_EQ(Await(Repository.PostPurchaseAddSpace(1, "room", {})), PurchaseOutcome::Accepted);
 
     std::vector<std::string> sent;
     for (const sandbox::Request& request : Backend.Requests())
@@ -172,11 +172,16 @@ TEST_F(Catalogue, PurchasesAndSeenMarksGoByTheStatusAlone) {
     EXPECT_THAT(*Await(Repository.GetUnseenAvatarItems({}))->AvatarItemIds, ElementsAre("oak-1"));
     Await(Repository.PostSeenAvatarItems({{"oak-1"}}, {}));
     EXPECT_THAT(*Await(Repository.GetUnseenAvatarItems({}))->AvatarItemIds, ElementsAre());
-    EXPECT_FALSE(Await(Repository.PostPurchaseAddSpace(2, "room", {})));
-    EXPECT_FALSE(Await(Repository.PostPurchaseAddSpace(1, "..", {})));
+    EXPECT_EQ(Await(Repository.PostPurchaseAddSpace(2, "room", {})), PurchaseOutcome::Refused);
+    EXPECT_EQ(Await(Repository.PostPurchaseAddSpace(1, "..", {})), PurchaseOutcome::Refused);
+    // Sold, but the answer was lost: the caller cannot tell it from a failure before the backend.
+    Backend.On("space/purchase").Once().Cut();
+    EXPECT_EQ(Await(Repository.PostPurchaseAddSpace(1, "room", {})), PurchaseOutcome::Unknown);
+    Backend.On("space/purchase").Once().Drop();
+    EXPECT_EQ(Await(Repository.PostPurchaseAddSpace(2, "room", {})), PurchaseOutcome::Unknown);
 
     Backend.On("").Junk();
-    EXPECT_TRUE(Await(Repository.PostPurchaseAddSpace(1, "room", {})));
+    EXPECT_EQ(Await(Repository.PostPurchaseAddSpace(2, "room", {})), PurchaseOutcome::Accepted);
     Await(Repository.PostSeenAvatarItems({}, {}));
     EXPECT_EQ(Log.TakeErrors(), 0);
     Backend.On("").Answer(500);

@@ -3,7 +3,10 @@
 #include "chat/keyboard_shifter.h"
 #include "engine/inject/binder.h"
 #include "engine/inject/scene_context.h"
+#include "sandbox/backend/credentials.h"
 #include "support/visit_test.h"
+
+#include <httplib.h>
 
 #include <ostream>
 #include <stdexcept>
@@ -178,6 +181,35 @@ TEST_F(ChatTest, ChipsStopAtAnUnknownKindAndAPressTogglesTheLocalUsersReaction) 
     Tap("Love");
     Settle();
     EXPECT_EQ(Find("Love/Count").Text, "2");
+}
+
+TEST_F(ChatTest, TheLocalUsersReactionOnABusyMessageIsTheirsBeyondTheLatestOnes) {
+    StartChat();
+    const auto me = Chat.User("mika");
+    // Mika's love is older than the latest 25 reactions, which are all others'.
+    ChatMessage busy{"m0", Chat.User("noor"), "busy pair", {{"love", 26}}, {{"love", 1, me}}, {}};
+    for (int fan = 0; fan < 25; ++fan)
+        busy.LatestReactions.push_back({"love", 1, Chat.User("fan" + std::to_string(fan))});
+    Chat.Seeded.push_back(std::make_shared<ChatMessage>(busy));
+    Visit();
+    OpenFullChat();
+    Hold(FindText("busy pair"), 0.7f);
+    Release();
+    WaitUntilShown("ReactionPanel/Reactions/Love");
+    Settle();
+    EXPECT_EQ(PixelAt(Find("ReactionPanel/Reactions/Love")), (Rgba{0, 125, 255, 255}));
+
+    // The press takes it off, and the next puts it back.
+    Tap("ReactionPanel/Reactions/Love");
+    Settle();
+    const ChatMessageRef held = Chat.Current().Find("m0");
+    EXPECT_TRUE(held->OwnReactions.empty());
+    EXPECT_EQ(held->ReactionScores.at(0).second, 25);
+    EXPECT_NE(PixelAt(Find("ReactionPanel/Reactions/Love")), (Rgba{0, 125, 255, 255}));
+    Tap("ReactionPanel/Reactions/Love");
+    Settle();
+    EXPECT_EQ(held->OwnReactions.size(), 1u);
+    EXPECT_EQ(held->ReactionScores.at(0).second, 26);
 }
 
 TEST_F(ChatTest, MutingIsShownOnlyWhenTheServiceAgreed) {
@@ -399,6 +431,56 @@ TEST_F(ChatOnTheServiceTest, ARefusedReactionIsLoggedAsAnExceptionAndTheNextTapA
     StepUntil([&] { return IsLoveShownAsMine(); }, "the reaction shown");
     EXPECT_EQ(Backend().Count("POST /reactions"), 2);
     EXPECT_EQ(Backend().Count("DELETE /reactions"), 0);
+}
+
+TEST_F(ChatOnTheServiceTest, KindsOfEventThatTheClientDoesNotKnowAreNeitherRemovalsNorDepartures) {
+    OpenReactionsOfANewMessage();
+    Tap(kLove);
+    StepUntil([&] { return IsLoveShownAsMine(); }, "the reaction shown");
+    Tap("ReactionsClose");
+
+    // Noor asks for her gallery's channel twice: she joins, and then the service tells of her as updated.
+    const std::string gallery = engine::Json::Parse(Backend().StoredOf("gallery", "noor")).Items().at(0)["id"].AsText();
+    httplib::Client backend(Backend().Url());
+    const httplib::Headers asNoor{{"Authorization", "Bearer " + Backend().Token("noor")}};
+    std::string channel;
+    for (int ask = 0; ask < 2; ++ask) {
+        const auto granted = backend.Post("/friends/api/channel?channelWithToken=true", asNoor,
+                                          R"({"id": ")" + gallery + R"(", "type": "livestream"})", "application/json");
+        ASSERT_TRUE(granted && granted->status == 200);
+        channel = engine::Json::Parse(granted->body)["channelId"].AsText();
+    }
+    // Mika's love given again with another score is told of as updated.
+    const std::string message = engine::Json::Parse(Backend().Requests("POST /messages").front().Body)["id"].AsText();
+    const httplib::Headers asMika{{"X-Chat-Key", Backend().ChatKey()},
+                                  {"X-Chat-User", "mika"},
+                                  {"Authorization", "Bearer " + Backend().Keys().ChannelToken("mika", channel)}};
+    const auto again = backend.Post("/chat/channels/" + channel + "/messages/" + message + "/reactions", asMika,
+                                    R"({"type": "love", "score": 3})", "application/json");
+    ASSERT_TRUE(again && again->status == 201);
+    const httplib::Headers asNoorInChat{{"X-Chat-Key", Backend().ChatKey()},
+                                        {"X-Chat-User", "noor"},
+                                        {"Authorization", "Bearer " + Backend().Keys().ChannelToken("noor", channel)}};
+    const auto said = backend.Post("/chat/channels/" + channel + "/messages", asNoorInChat,
+                                   R"({"id": "after-the-updates", "text": "welcome"})", "application/json");
+    ASSERT_TRUE(said && said->status == 201);
+    StepUntil([&] { return ShowsText("welcome"); }, "the message after the updates");
+    Settle();
+
+    EXPECT_TRUE(ShowsText("Noor joined the chat!"));
+    EXPECT_FALSE(ShowsText("Noor left")) << "an update was taken for her leaving";
+    EXPECT_EQ(Find("ParticipantsCount").Text, "2");
+    EXPECT_EQ(FindAll("Love").size(), 1u) << "an update was taken for the reaction's removal";
+    Hold(FindText("fresh pair"), 0.7f);
+    Release();
+    WaitUntilShown(kLove);
+    Settle();
+    EXPECT_TRUE(IsLoveShownAsMine());
+    Tap(kLove);
+    StepUntil([&] { return Backend().Count("DELETE /reactions/love") == 1; }, "the removal");
+    Settle();
+    EXPECT_EQ(Backend().Count("POST /reactions"), 2);
+    EXPECT_FALSE(IsLoveShownAsMine());
 }
 
 /// A screen that the chat's looks are seen on, and whether the list has room for a message with the keyboard up.

@@ -186,6 +186,33 @@ TEST_F(PurchaseVisitTest, ARefusalOrAStalledRequestLeavesTheRoomAsItWas) {
     EXPECT_EQ(RoomWidth(), width + 5);
 }
 
+TEST_F(PurchaseVisitTest, ASpaceSoldWithoutAnAnswerCountsAtTheNextVisit) {
+    Edit();
+    const float width = RoomWidth();
+    Backend().On(kPurchase).Once().Cut();
+    GoToRoomEnd();
+    Tap("AddSpace");
+    Tap("AddSpaceUpgrade");
+    StepUntil([&] { return IsShown("SpaceNotAdded/Scrim"); }, "the error display");
+    WaitUntilHidden("SpaceNotAdded/Scrim");
+    EXPECT_EQ(RoomWidth(), width);
+    EXPECT_EQ(StoredSpaces(), "2");
+    Log.TakeErrors();
+
+    Drag(Point{200, 180}, Point{1100, 180});
+    WaitUntilHidden("AddSpace");
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+    Edit();
+    EXPECT_EQ(RoomWidth(), width + 5);
+    // The space after the sold one is the last, which is not for sale.
+    GoToRoomEnd();
+    EXPECT_EQ(Find("AddSpace/Count").Text, "3/3");
+    EXPECT_EQ(ButtonText(), "Adding\nSpace...");
+    EXPECT_EQ(Backend().Count(kPurchase), 1);
+}
+
 TEST_F(PurchaseVisitTest, AGalleryLoadedWhileThePurchaseRunsIsNotWidened) {
     auto& purchase = Backend().On(kPurchase).Stall();
     Edit();

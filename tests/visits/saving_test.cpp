@@ -180,6 +180,47 @@ TEST_F(SaveVisitTest, AFailedUploadOrUpdateShowsTheErrorAndChangesNothing) {
     EXPECT_EQ(Backend().Count("images/upload"), 2);
 }
 
+TEST_F(SaveVisitTest, AfterAnUpdateWhoseAnswerWasLostTheNextVisitReadsTheRoomFromTheBackend) {
+    struct Case {
+        const char* Name;
+        std::function<void(test::TestBackend::Rule&)> Fault;
+        /// Whether the backend stored the room all the same.
+        bool IsStored;
+        /// Whether the module may have kept its copy of the room from before.
+        bool IsKnown;
+    };
+    const Case cases[]{
+        {"a reply cut after the room was stored", [](auto& rule) { rule.Cut(); }, true, false},
+        {"a dropped connection", [](auto& rule) { rule.Drop(); }, false, false},
+        {"an unreadable reply", [](auto& rule) { rule.Junk(); }, false, false},
+        {"a refusal", [](auto& rule) { rule.Answer(500); }, false, true},
+    };
+    Edit();
+    Point stored = ClockFromSofa();
+    for (const Case& fault : cases) {
+        SCOPED_TRACE(fault.Name);
+        MoveItem(kClock, {-100, 0});
+        const Point moved = ClockFromSofa();
+        ASSERT_FALSE(IsNear(moved, stored)) << "the clock did not move";
+        ChooseToSave();
+        TakeStory();
+        fault.Fault(Backend().On("PUT gallery-instances").Once());
+        Tap("SnapshotDone");
+        FindText(kNotSaved);
+        WaitForEvent("ExitGallery");
+        EXPECT_EQ(TakeStory(), (Texts{"session_end", "ExitGallery"}));
+        Log.TakeErrors();
+        if (fault.IsStored)
+            stored = moved;
+
+        const int readings = Backend().Count("GET avatars/api/users/me/gallery-instances");
+        Edit();
+        if (!fault.IsKnown)
+            EXPECT_GE(Backend().Count("GET avatars/api/users/me/gallery-instances"), readings + 1);
+        EXPECT_TRUE(IsNear(ClockFromSofa(), stored)) << "the room shown, and saved next, is not the one stored";
+    }
+}
+
 TEST_F(SaveVisitTest, OneSavePerVisitWhateverTheHandsAndTheHostDo) {
     Edit();
     MoveItem(kClock, {-150, 0});

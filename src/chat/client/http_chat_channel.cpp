@@ -78,13 +78,13 @@ void HttpChatChannel::Apply(uint64_t eventId, std::string_view type, const ChatE
         if (event.Hard)
             std::erase(_messages, message);
         MessageDeletedEvent.RaiseGuarded(self, message, event.Hard);
-    } else if (type.starts_with("reaction.") && event.Message && event.Reaction) {
-        ApplyReaction(type, event);
+    } else if ((type == "reaction.new" || type == "reaction.deleted") && event.Message && event.Reaction) {
+        ApplyReaction(type == "reaction.new", event);
     } else if (type == "watcher.added" && event.User) {
         WatcherAddedEvent.RaiseGuarded(self, _session->UserOf(*event.User));
     } else if (type == "watcher.removed" && event.User) {
         WatcherRemovedEvent.RaiseGuarded(self, _session->UserOf(*event.User));
-    } else if (type.starts_with("member.") && event.User) {
+    } else if ((type == "member.added" || type == "member.removed") && event.User) {
         ApplyMember(type == "member.added", *event.User);
     } else {
         // A later service may know more kinds of event than this client.
@@ -129,13 +129,12 @@ ChatMessageRef HttpChatChannel::Receive(const ChatMessageDto& message) {
     return record;
 }
 
-void HttpChatChannel::ApplyReaction(std::string_view type, const ChatEventDto& event) {
+void HttpChatChannel::ApplyReaction(bool added, const ChatEventDto& event) {
     // Reactions to messages older than what the channel holds change nothing that can be seen.
     const ChatMessageRef message = Update(*event.Message);
     if (!message)
         return;
     const ChatReaction reaction = _session->ReactionOf(*event.Reaction);
-    const bool added = type == "reaction.new";
     if (reaction.User->Id == _session->UserId()) {
         std::erase_if(message->OwnReactions, [&](const ChatReaction& own) { return own.Type == reaction.Type; });
         if (added)

@@ -41,7 +41,7 @@ private:
     void Fill(ChatMessage& record, const ChatMessageDto& message);
     /// Adds the message unless it is there, and raises its arrival if it is new.
     ChatMessageRef Receive(const ChatMessageDto& message);
-    void ApplyReaction(std::string_view type, const ChatEventDto& event);
+    void ApplyReaction(bool added, const ChatEventDto& event);
     void ApplyMember(bool added, const ChatUserDto& user);
     std::string MessagePath(std::string_view messageId) const;
 

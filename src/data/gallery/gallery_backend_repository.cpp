@@ -98,6 +98,12 @@ void GalleryBackendRepository::CacheOwnGallery(const Account& account, const Gal
     _cachedFor = account;
 }
 
+void GalleryBackendRepository::ForgetGallery(const std::string& galleryId) {
+    ++_saveCount;
+    if (_myCachedGalleryDto && _myCachedGalleryDto->Id == galleryId)
+        _myCachedGalleryDto = nullptr;
+}
+
 void GalleryBackendRepository::AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) {
     if (!gallery)
         return;
@@ -261,6 +267,9 @@ Task<GalleryResult> GalleryBackendRepository::SaveGalleryOnly(std::string galler
         CacheOwnGallery(account, reply);
         co_return GalleryResult::Succeeded(reply);
     } catch (const std::exception& error) {
+        // The backend may hold the new room although no answer said so; a refusal changed nothing.
+        if (MayHaveLanded(error))
+            ForgetGallery(galleryId);
         co_return GalleryResult::Failed(error.what());
     }
 }

@@ -35,6 +35,7 @@ public:
     StorageGalleryDataPtr CurrentGalleryData() const override { return _currentGalleryData; }
     std::shared_ptr<PlayerDto> Player() const override { return _player; }
     void AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) override;
+    void ForgetGallery(const std::string& galleryId) override;
 
     engine::Task<GalleryResult> GetGalleryDtoByUserId(std::string userId, Token token) override;
     engine::Task<GalleryResult> GetGalleryDtoByGalleryId(std::string userId, std::string galleryId,
@@ -91,7 +92,8 @@ private:
 
     GalleryInstanceApiDtoPtr _myCachedGalleryDto;
     Account _cachedFor;
-    /// A look-up that a save overtook must not cache what it read.
+    /// Counts the saves, and the writes that may have changed the gallery without an answer: a look-up that one of
+    /// them overtook must not cache what it read.
     int _saveCount = 0;
 };
 
