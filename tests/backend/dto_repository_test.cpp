@@ -118,9 +118,13 @@ TEST_F(Catalogue, LookUpsPassAFailureOn) {
 }
 
 TEST_F(Catalogue, AReplyAfterTheExitDoesNotReachTheNextVisit) {
+    // Both requests reach the backend before the exit, so that none of them can arrive after the count is reset.
+    auto& held = Backend.On("").Stall();
     const auto page = Shelves();
     const auto sneaker = Repository.GetMySneakerById("ann-sneaker-1", {});
+    StepUntil([&] { return held.Hits() == 2; });
     ExitGallery();
+    held.Release();
     // Whoever wanted them has gone with their visit: nothing to tell.
     EXPECT_EQ(Await(page), nullptr);
     EXPECT_EQ(Await(sneaker), nullptr);
