@@ -1,5 +1,6 @@
 #include "backend/backpack_sneakers_data.h"
 
+#include "backend/rest_service.h"
 #include "engine/log/log.h"
 
 #include <algorithm>
@@ -21,8 +22,38 @@ int BackpackSneakersData::PageSize() const {
     return std::from_chars(text->data(), end, size).ptr == end ? size : 0;
 }
 
+int BackpackSneakersData::CurrentPage() const {
+    return IsOfAnotherAccount() ? -1 : _currentPage;
+}
+
+int BackpackSneakersData::LoadedSneakersCount() const {
+    return IsOfAnotherAccount() ? 0 : static_cast<int>(_loadedSneakers.size());
+}
+
+bool BackpackSneakersData::IsComplete() const {
+    return !IsOfAnotherAccount() && _isComplete;
+}
+
+BackpackSneakersData::Sneakers BackpackSneakersData::GetLoadedSneakers() const {
+    return IsOfAnotherAccount() ? Sneakers() : _loadedSneakers;
+}
+
+bool BackpackSneakersData::IsOfAnotherAccount() const {
+    return _account != RestService::AccountChanges();
+}
+
+void BackpackSneakersData::ForgetOtherAccount() {
+    if (!IsOfAnotherAccount())
+        return;
+    _account = RestService::AccountChanges();
+    _loadedSneakers.clear();
+    _currentPage = -1;
+    _isComplete = false;
+}
+
 engine::Task<bool> BackpackSneakersData::SetPage(int page) {
     co_await WaitForToken();
+    ForgetOtherAccount();
     if (page < 0)
         co_return false;
     const int pageSize = PageSize();
@@ -35,9 +66,16 @@ engine::Task<bool> BackpackSneakersData::SetPage(int page) {
     if (!endsWithFullPage() && fullPages() < page)
         co_return false;
 
-    const int countBefore = LoadedSneakersCount();
+    int countBefore = LoadedSneakersCount();
+    uint64_t account = _account;
     while (fullPages() <= page && endsWithFullPage()) {
-        if (co_await LoadMore(pageSize))
+        const bool brought = co_await LoadMore(pageSize);
+        if (account != _account) {
+            account = _account;
+            countBefore = 0;
+            continue;
+        }
+        if (brought)
             continue;
         if (LoadedSneakersCount() == countBefore)
             co_return false;
@@ -56,7 +94,13 @@ engine::Task<bool> BackpackSneakersData::LoadMore(int pageSize) {
         WebRequest().Parameters().Set(AfterIdKey, _loadedSneakers.back()->Id);
 
     _isComplete = false;
+    const uint64_t account = _account;
     const std::shared_ptr<Sneakers> more = co_await Send<Sneakers>();
+    if (account != RestService::AccountChanges()) {
+        // The page is the other player's: the new one's list starts empty.
+        ForgetOtherAccount();
+        co_return false;
+    }
     if (!more)
         co_return false;
     if (std::ranges::count(*more, nullptr) > 0)

@@ -12,6 +12,7 @@
 #include "pictures/sprite_cache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -50,10 +51,23 @@ DtoRepository::DtoRepository(IRestService& restService, const ApiConfig& apiConf
       _backpackSneakersData(backpackSneakersData) {
     gameController.AddOwnership(this);
     _gallerySceneStateController.ExitGallery.Add(this, &DtoRepository::OnExitGallery);
+    _restService.AccountChangedEvent.Add(this, &DtoRepository::OnAccountChanged);
 }
 
 void DtoRepository::OnDispose() {
     _gallerySceneStateController.ExitGallery.Remove(this, &DtoRepository::OnExitGallery);
+    _restService.AccountChangedEvent.Remove(this, &DtoRepository::OnAccountChanged);
+    _account.Cancel();
+}
+
+void DtoRepository::OnAccountChanged() {
+    std::exchange(_account, engine::CancellationSource()).Cancel();
+    _cached = {};
+    _cachedTextures.clear();
+}
+
+auto DtoRepository::CurrentVisit() const -> Token {
+    return engine::CancellationSource::Linked({_gallerySceneStateController.VisitToken(), _account.Token()}).Token();
 }
 
 void DtoRepository::ClearCache() {
@@ -70,7 +84,7 @@ Reply<Dto> DtoRepository::GetList(std::string endpoint, std::shared_ptr<Dto> Cac
                                   std::optional<Index<Record>> Caches::*index, Token token) {
     if (_cached.*cache)
         co_return _cached.*cache;
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     try {
         const std::shared_ptr<Dto> reply = co_await _restService.GetAsync<Dto>(endpoint, {}, ForVisit(token, visit));
         visit.ThrowIfCanceled();
@@ -108,7 +122,7 @@ Reply<AvatarItemTemplatesDto> DtoRepository::GetAvatarItemTemplates(Token token)
 Reply<AvatarItemDto> DtoRepository::GetAvatarItemById(std::string id, Token) {
     if (_cached.Items && _cached.ItemsMap->contains(id))
         co_return _cached.ItemsMap->at(id);
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     const auto item = co_await _restService.GetAsync<AvatarItemDto>(EndpointFor(_apiConfig.AvatarItemEndpoint, id), {},
                                                                     ForVisit({}, visit));
     visit.ThrowIfCanceled();
@@ -134,7 +148,7 @@ Reply<AvatarItemTemplateDto> DtoRepository::GetAvatarItemTemplateById(std::strin
 Reply<UserSneakerDto> DtoRepository::GetMySneakerById(std::string id, Token token) {
     try {
         if (!_cached.SneakersById.contains(id)) {
-            const Token visit = _gallerySceneStateController.VisitToken();
+            const Token visit = CurrentVisit();
             const auto sneaker = co_await _restService.GetAsync<UserSneakerDto>(
                 EndpointFor(_apiConfig.MySneakerByIdEndpoint, id), {}, ForVisit(token, visit));
             visit.ThrowIfCanceled();
@@ -154,7 +168,7 @@ Reply<UserSneakerDto> DtoRepository::GetMySneakerById(std::string id, Token toke
 
 Reply<UserSneakerDto> DtoRepository::GetUserSneakerById(std::string userId, std::string id, Token token) {
     try {
-        const Token visit = _gallerySceneStateController.VisitToken();
+        const Token visit = CurrentVisit();
         auto sneaker = co_await _restService.GetAsync<UserSneakerDto>(
             EndpointFor(_apiConfig.UserSneakerByIdEndpoint, userId, id), {}, ForVisit(token, visit));
         visit.ThrowIfCanceled();
@@ -182,7 +196,7 @@ Reply<AvatarItemsDto> DtoRepository::PostAvatarItems(Token token, int page, int 
                                  .ShowWorn = true}};
     if (const auto cached = _cached.Pages.find(key); cached != _cached.Pages.end())
         co_return cached->second;
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     try {
         const auto reply = co_await _restService.PostAsync<AvatarItemsDto>(
             _apiConfig.ShelfAvatarItemsEndpoint, key.AvatarItemsRequestDto, key.QueryParams(), ForVisit(token, visit));
@@ -205,7 +219,7 @@ Reply<const UserSneakers> DtoRepository::GetUserSneakers(Token, int, std::string
 }
 
 Reply<const UserSneakers> DtoRepository::LoadUserSneakers() {
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     co_await engine::WaitUntil(RestService::IsTokenReady);
     const auto sneakers = std::make_shared<UserSneakers>();
     try {
@@ -230,7 +244,7 @@ Reply<ItemsByCategories> DtoRepository::GetAvatarItemsByCategories(Token token,
     const auto isInGallery = [&](const std::string& id) { return std::ranges::count(inGalleryItems, id) > 0; };
     std::shared_ptr<ItemsByCategories> lists = _cached.ByCategories;
     if (!lists) {
-        const Token visit = _gallerySceneStateController.VisitToken();
+        const Token visit = CurrentVisit();
         const auto items = co_await GetAvatarItems(token);
         const auto sneakers = co_await GetUserSneakers({}, 20, "UNBOXED, IN_GALLERY");
         visit.ThrowIfCanceled();
@@ -253,7 +267,7 @@ Reply<ItemsByCategories> DtoRepository::GetAvatarItemsByCategories(Token token,
 }
 
 Reply<UnseenAvatarItems> DtoRepository::GetUnseenAvatarItems(Token token) {
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     try {
         auto reply = co_await _restService.GetAsync<UnseenAvatarItems>(_apiConfig.UnseenAvatarItemsEndpoint, {},
                                                                        ForVisit(token, visit));
@@ -269,7 +283,7 @@ Reply<UnseenAvatarItems> DtoRepository::GetUnseenAvatarItems(Token token) {
 }
 
 Task<> DtoRepository::PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token token) {
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     try {
         co_await _restService.SendAsync(engine::HttpMethod::Post, _apiConfig.SeenAvatarItemsEndpoint,
                                         engine::WriteJson(seenAvatarItems), {}, ForVisit(token, visit));
@@ -299,7 +313,7 @@ Task<PurchaseOutcome> DtoRepository::PostPurchaseAddSpace(int segment, std::stri
 Task<engine::TexturePtr> DtoRepository::GetTexture2DByUrl(std::string url, Token token) {
     if (const auto cached = _cachedTextures.find(url); cached != _cachedTextures.end())
         co_return cached->second;
-    const Token visit = _gallerySceneStateController.VisitToken();
+    const Token visit = CurrentVisit();
     const engine::TexturePtr texture = co_await _restService.GetTextureAsync(url, ForVisit(token, visit));
     visit.ThrowIfCanceled();
     co_return _cachedTextures[url] = texture;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ownership/base_service.h"
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/ordered_map.h"
 #include "model/wire/catalogue_dto.h"
@@ -37,9 +38,10 @@ enum class PurchaseOutcome { Accepted, Refused, Unknown };
 /// Item and sneaker ids by category id.
 using ItemsByCategories = engine::OrderedMap<std::string, std::vector<std::string>>;
 
-/// The catalogue and the player's sneakers, cached until the gallery is left; textures stay for the whole run.
-/// Records are the cached objects themselves. A request belongs to the visit under way when it is made: the end of
-/// that visit cancels it, and its reply is neither cached nor handed out. A list reply that is handed out always has
+/// The catalogue and the player's sneakers, cached until the gallery is left; textures stay for the whole run. All of
+/// it is the signed-in player's, and is forgotten, pictures aside, when another one signs in or another backend is
+/// named. Records are the cached objects themselves. A request belongs to the visit under way and to the account when
+/// it is made: the end of either cancels it, and its reply is neither cached nor handed out. A list reply that is handed out always has
 /// its list, without null entries.
 class IDtoRepository : public virtual IService {
 public:
@@ -137,6 +139,11 @@ private:
 
     void OnDispose() override;
     void OnExitGallery() { ClearCache(); }
+    /// A visit that is open goes on; what it reads from now on is the new player's, and the sprite cache, which holds
+    /// its pictures, is cleared as it ends.
+    void OnAccountChanged();
+    /// The visit under way, which also ends, for the requests made so far, when the account changes.
+    Token CurrentVisit() const;
 
     template <class Dto, class List, class Record>
     Reply<Dto> GetList(std::string endpoint, std::shared_ptr<Dto> Caches::*cache, List Dto::*list,
@@ -154,8 +161,10 @@ private:
     ISpriteCache& _spriteCache;
     BackpackSneakersData& _backpackSneakersData;
     Caches _cached;
+    engine::CancellationSource _account;
     std::unordered_map<std::string, engine::TexturePtr> _cachedTextures;
-    /// Outlasts a visit, because the sneakers' asset cannot load two pages at once.
+    /// Outlasts a visit, because the sneakers' asset cannot load two pages at once. A load that another player's
+    /// sign-in overtakes goes on for the new one, since the asset then starts its list again.
     Reply<const UserSneakers> _sneakersLoad;
 };
 

@@ -9,8 +9,9 @@
 
 namespace velmora {
 
-/// An authored asset that reads one resource of the backend with the bearer token, and keeps what it read for the
-/// whole run. Its operations wait, for as long as it takes, until `DataManager` has given it a token.
+/// An authored asset that reads one resource of the backend with the bearer token, and keeps what it read until another
+/// player signs in or another backend is named. Its operations wait, for as long as it takes, until `DataManager` has
+/// given it a token.
 class TokenRequiredData : public virtual engine::Object {
 public:
     static constexpr const char* AuthorizationHeaderKey = "Authorization";

@@ -1,6 +1,7 @@
 #include "purchase/wallet_controller.h"
 
 #include "backend/record_data.h"
+#include "backend/rest_service.h"
 #include "core/messages/message_bus.h"
 #include "engine/scene/scene_object.h"
 #include "purchase/wallet.h"
@@ -24,9 +25,15 @@ std::optional<int64_t> WalletController::ToBalance(double value) {
     return static_cast<int64_t>(value);
 }
 
+void WalletController::Construct(IMessageBus& messageBus, IRestService& restService) {
+    _messageBus = &messageBus;
+    _restService = &restService;
+}
+
 void WalletController::OnStart() {
     _messageBus->Subscribe<GoldVelmorasChangedReceived>(this, &WalletController::OnGoldVelmorasChangedReceived);
     _messageBus->Subscribe<VelmorasChangedReceived>(this, &WalletController::OnVelmorasChangedReceived);
+    _restService->AccountChangedEvent.Add(this, &WalletController::OnAccountChanged);
     SetWalletFromBackend().Forget();
 }
 
@@ -35,11 +42,20 @@ void WalletController::OnDestroy() {
         return;
     _messageBus->Unsubscribe<GoldVelmorasChangedReceived>(this, &WalletController::OnGoldVelmorasChangedReceived);
     _messageBus->Unsubscribe<VelmorasChangedReceived>(this, &WalletController::OnVelmorasChangedReceived);
+    _restService->AccountChangedEvent.Remove(this, &WalletController::OnAccountChanged);
+}
+
+void WalletController::OnAccountChanged() {
+    ++_account;
+    SetVelmora(0);
+    SetVelmoraGold(0);
+    SetWalletFromBackend().Forget();
 }
 
 engine::Task<> WalletController::SetWalletFromBackend() {
+    const unsigned account = _account;
     const std::shared_ptr<PlayerDto> player = co_await _playerData->GetDto();
-    if (!player)
+    if (!player || account != _account)
         co_return;
     SetVelmora(player->VelmorasTotal);
     SetVelmoraGold(player->GoldVelmorasTotal);

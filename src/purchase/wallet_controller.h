@@ -12,11 +12,13 @@
 namespace velmora {
 
 class IMessageBus;
+class IRestService;
 class PlayerData;
 class Wallet;
 
-/// Keeps the player's balances for the whole run: first those of the player record, then whatever the host reports.
-/// Neither source is ordered before the other; the latest wins. Lives on the object of its `Wallet`.
+/// Keeps the signed-in player's balances: first those of the player record, then whatever the host reports. Neither
+/// source is ordered before the other; the latest wins. When another player signs in, both are zero until the record
+/// of the new one, or the host, tells them. Lives on the object of its `Wallet`.
 class WalletController final : public engine::Component, public engine::IInjectable {
 public:
     int64_t Velmora() const { return _velmora; }
@@ -31,16 +33,20 @@ public:
     void Describe(engine::Fields& f) override;
 
 private:
-    void Construct(IMessageBus& messageBus) { _messageBus = &messageBus; }
+    void Construct(IMessageBus& messageBus, IRestService& restService);
     void OnStart() override;
     void OnDestroy() override;
+    void OnAccountChanged();
     engine::Task<> SetWalletFromBackend();
     void OnVelmorasChangedReceived(const VelmorasChangedReceived& message);
     void OnGoldVelmorasChangedReceived(const GoldVelmorasChangedReceived& message);
     Wallet& View();
 
     IMessageBus* _messageBus = nullptr;
+    IRestService* _restService = nullptr;
     std::shared_ptr<PlayerData> _playerData;
+    /// Counts the changes of account, so that the record of the player before is not shown.
+    unsigned _account = 0;
     engine::Ref<Wallet> _wallet;
     int64_t _velmoraGold = 0, _velmora = 0;
 };

@@ -1,6 +1,7 @@
 #include "data/backpack/backpack_storage.h"
 
 #include "backend/dto_repository.h"
+#include "backend/rest_service.h"
 #include "bridge/gallery_scene_state_controller.h"
 #include "core/game/game_controller.h"
 #include "core/settings/settings_service.h"
@@ -45,15 +46,18 @@ std::vector<BackpackItemData> StacksOf(const std::vector<BackpackItemPtr>& items
 
 BackpackStorage::BackpackStorage(IDtoRepository& dtoRepository, IBackpackConverter& backpackConverter,
                                  GameController& gameController, ISettingsService& settingsService,
-                                 IGallerySceneStateController& gallerySceneStateController, ISpriteCache& spriteCache)
+                                 IGallerySceneStateController& gallerySceneStateController, ISpriteCache& spriteCache,
+                                 IRestService& restService)
     : _backpackConverter(backpackConverter), _dtoRepository(dtoRepository), _settingsService(settingsService),
-      _gallerySceneStateController(gallerySceneStateController), _spriteCache(spriteCache) {
+      _gallerySceneStateController(gallerySceneStateController), _spriteCache(spriteCache), _restService(restService) {
     gameController.AddOwnership(this);
     _gallerySceneStateController.ExitGallery.Add(this, &BackpackStorage::OnExitGallery);
+    _restService.AccountChangedEvent.Add(this, &BackpackStorage::OnAccountChanged);
 }
 
 void BackpackStorage::OnDispose() {
     _gallerySceneStateController.ExitGallery.Remove(this, &BackpackStorage::OnExitGallery);
+    _restService.AccountChangedEvent.Remove(this, &BackpackStorage::OnAccountChanged);
 }
 
 void BackpackStorage::ClearCache() {

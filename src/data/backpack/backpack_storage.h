@@ -17,12 +17,14 @@ class GameController;
 class IBackpackConverter;
 class IDtoRepository;
 class IGallerySceneStateController;
+class IRestService;
 class ISettingsService;
 class ISpriteCache;
 struct UserSneakers;
 
-/// The player's inventory, cached until the gallery is left. An operation whose request fails, fails too, and the next
-/// call asks again; one that is still without its answer when the gallery is left is cancelled.
+/// The player's inventory, cached until the gallery is left or another player signs in. An operation whose request
+/// fails, fails too, and the next call asks again; one that is still without its answer when the gallery is left or
+/// another player signs in is cancelled.
 class IBackpackStorage : public virtual IService {
 public:
     using Token = engine::CancellationToken;
@@ -61,7 +63,8 @@ class BackpackStorage final : public BaseService, public IBackpackStorage {
 public:
     BackpackStorage(IDtoRepository& dtoRepository, IBackpackConverter& backpackConverter,
                     GameController& gameController, ISettingsService& settingsService,
-                    IGallerySceneStateController& gallerySceneStateController, ISpriteCache& spriteCache);
+                    IGallerySceneStateController& gallerySceneStateController, ISpriteCache& spriteCache,
+                    IRestService& restService);
 
     engine::Task<std::vector<BackpackSubtypeData>> GetSubTypes(Token token, CategoryCounts inGalleryItems) override;
     engine::Task<AvatarItemCategoriesData> GetCategories(Token token, CategoryCounts inGalleryItems) override;
@@ -97,6 +100,8 @@ private:
 
     void OnDispose() override;
     void OnExitGallery() { ClearCache(); }
+    /// Keeps the pictures, which a visit that is open may show; they go as it ends.
+    void OnAccountChanged() { _cached = std::make_shared<Caches>(); }
 
     Token Linked(const Token& token) const;
     /// The repository's answer. The repository logs why it has none; but once `visit` is over nobody waits for one,
@@ -116,6 +121,7 @@ private:
     ISettingsService& _settingsService;
     IGallerySceneStateController& _gallerySceneStateController;
     ISpriteCache& _spriteCache;
+    IRestService& _restService;
     std::shared_ptr<Caches> _cached = std::make_shared<Caches>();
 };
 

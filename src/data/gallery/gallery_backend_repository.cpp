@@ -2,7 +2,6 @@
 
 #include "backend/api_config.h"
 #include "backend/rest_service.h"
-#include "core/assets/scriptable_string.h"
 #include "core/panel_lock.h"
 #include "data/gallery/gallery_load.h"
 #include "data/gallery/gallery_records.h"
@@ -45,19 +44,29 @@ void LogSnapshotError(const std::exception& error) {
 GalleryBackendRepository::GalleryBackendRepository(const ApiConfig& apiConfig, const GalleryConfig& galleryConfig,
                                                    IRestService& restService,
                                                    IGalleryItemFactoryService& galleryItemFactoryService,
-                                                   IDtoRepository& dtoRepository, PanelLockService& panelLockService,
-                                                   engine::Named<ScriptableString, "BaseURL"> baseURL)
+                                                   IDtoRepository& dtoRepository, PanelLockService& panelLockService)
     : _panelLockManager(panelLockService.PanelLockManager()), _apiConfig(apiConfig), _galleryConfig(galleryConfig),
       _galleryItemFactoryService(galleryItemFactoryService), _restService(restService), _dtoRepository(dtoRepository),
-      _baseURL(baseURL.Value), _load(NewLoad()) {}
+      _load(NewLoad()) {
+    _restService.AccountChangedEvent.Add(this, &GalleryBackendRepository::OnAccountChanged);
+}
+
+void GalleryBackendRepository::OnDispose() {
+    _restService.AccountChangedEvent.Remove(this, &GalleryBackendRepository::OnAccountChanged);
+}
+
+void GalleryBackendRepository::OnAccountChanged() {
+    ++_accountChanges;
+    _myCachedGalleryDto = nullptr;
+}
 
 // Finding a gallery
 
 Task<GalleryResult> GalleryBackendRepository::GetGalleryDtoByUserId(std::string userId, Token token) {
-    const Account account = CurrentAccount();
-    const bool isOwn = userId.empty() || userId == account.UserId;
+    const uint64_t account = _accountChanges;
+    const bool isOwn = userId.empty() || userId == _restService.UserId();
     CacheBoughtSpaces();
-    if (isOwn && _myCachedGalleryDto && _cachedFor == account)
+    if (isOwn && _myCachedGalleryDto)
         co_return GalleryResult::Succeeded(_myCachedGalleryDto);
 
     try {
@@ -87,15 +96,13 @@ Task<GalleryResult> GalleryBackendRepository::GetGalleryDtoByGalleryId(std::stri
     }
 }
 
-GalleryBackendRepository::Account GalleryBackendRepository::CurrentAccount() const {
-    return {_restService.UserId(), _baseURL.Value()};
-}
-
-void GalleryBackendRepository::CacheOwnGallery(const Account& account, const GalleryInstanceApiDtoPtr& gallery) {
+void GalleryBackendRepository::CacheOwnGallery(uint64_t account, const GalleryInstanceApiDtoPtr& gallery) {
+    if (account != _accountChanges)
+        return;
+    const std::string userId = _restService.UserId();
     const bool isWhole = gallery && !gallery->Id.empty() && gallery->Items;
-    const bool isOwn = gallery && !account.UserId.empty() && gallery->OwnerId == account.UserId;
+    const bool isOwn = gallery && !userId.empty() && gallery->OwnerId == userId;
     _myCachedGalleryDto = isWhole && isOwn ? gallery : nullptr;
-    _cachedFor = account;
 }
 
 void GalleryBackendRepository::ForgetGallery(const std::string& galleryId) {
@@ -260,7 +267,7 @@ Task<GalleryResult> GalleryBackendRepository::SaveGallery(std::string galleryId,
 Task<GalleryResult> GalleryBackendRepository::SaveGalleryOnly(std::string galleryId, GalleryInstanceApiData galleryData,
                                                               Token token) {
     try {
-        const Account account = CurrentAccount();
+        const uint64_t account = _accountChanges;
         const auto reply = co_await _restService.PutAsync<GalleryInstanceApiDto>(
             EndpointFor(_apiConfig.GalleryInstanceEndpoint, galleryId), galleryData, {}, token);
         ++_saveCount;

@@ -4,6 +4,7 @@
 #include "model/gallery_backend_repository.h"
 #include "model/wire/catalogue_dto.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@ class IGalleryItemFactoryService;
 class IRestService;
 class PanelLockManager;
 class PanelLockService;
-class ScriptableString;
 struct ApiConfig;
 struct GalleryConfig;
 
@@ -30,7 +30,7 @@ public:
 
     GalleryBackendRepository(const ApiConfig& apiConfig, const GalleryConfig& galleryConfig, IRestService& restService,
                              IGalleryItemFactoryService& galleryItemFactoryService, IDtoRepository& dtoRepository,
-                             PanelLockService& panelLockService, engine::Named<ScriptableString, "BaseURL"> baseURL);
+                             PanelLockService& panelLockService);
 
     StorageGalleryDataPtr CurrentGalleryData() const override { return _currentGalleryData; }
     std::shared_ptr<PlayerDto> Player() const override { return _player; }
@@ -61,16 +61,12 @@ public:
     engine::Task<std::shared_ptr<ImageApiDto>> SaveSnapshotFromPath(std::string snapshotFilePath, Token token);
 
 private:
-    /// Who is signed in, and where.
-    struct Account {
-        std::string UserId, BaseURL;
-
-        bool operator==(const Account&) const = default;
-    };
-
-    Account CurrentAccount() const;
-    /// Replaces the cached gallery; by nothing, unless this is a whole gallery of that account.
-    void CacheOwnGallery(const Account& account, const GalleryInstanceApiDtoPtr& gallery);
+    void OnDispose() override;
+    /// The cached gallery is the last player's.
+    void OnAccountChanged();
+    /// Replaces the cached gallery; by nothing, unless this is a whole gallery of the signed-in player. A reply to a
+    /// request made before another player signed in (`account` counts the changes then) changes nothing.
+    void CacheOwnGallery(uint64_t account, const GalleryInstanceApiDtoPtr& gallery);
     void CacheBoughtSpaces();
     /// Uploads the snapshot of `galleryId` and names it in the body. False when that failed.
     engine::Task<bool> AttachSnapshot(std::string galleryId, GalleryInstanceApiData& body, Token token);
@@ -83,7 +79,6 @@ private:
     IGalleryItemFactoryService& _galleryItemFactoryService;
     IRestService& _restService;
     IDtoRepository& _dtoRepository;
-    const ScriptableString& _baseURL;
 
     /// Never null.
     std::shared_ptr<GalleryLoad> _load;
@@ -91,7 +86,8 @@ private:
     std::shared_ptr<PlayerDto> _player;
 
     GalleryInstanceApiDtoPtr _myCachedGalleryDto;
-    Account _cachedFor;
+    /// How often another player has signed in, or another backend been named.
+    uint64_t _accountChanges = 0;
     /// Counts the saves, and the writes that may have changed the gallery without an answer: a look-up that one of
     /// them overtook must not cache what it read.
     int _saveCount = 0;
