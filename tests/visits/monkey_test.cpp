@@ -245,10 +245,11 @@ protected:
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << '\n' << Where();
         }
-        std::printf("%lld events, seed %llu: %d probes, %d visits opened, %d saves, %d shares, %d chat messages, "
-                    "%d changes of player, %d answers held past their visits, %d looks at the backpack\n",
-                    static_cast<long long>(_index), static_cast<unsigned long long>(_seed), _probes, _visitsOpened,
-                    _saves, _shares, _chatMessages, _playerChanges, _heldPastVisits, _backpackLooks);
+        std::printf(
+            "%lld events, seed %llu: %d probes, %d visits opened, %d saves, %d shares, %d chat messages, "
+            "%d changes of player, %d holds of answers of which %d went past their visits, %d looks at the backpack\n",
+            static_cast<long long>(_index), static_cast<unsigned long long>(_seed), _probes, _visitsOpened, _saves,
+            _shares, _chatMessages, _playerChanges, _holds, _heldPastVisits, _backpackLooks);
     }
 
     // Choices.
@@ -275,7 +276,7 @@ protected:
             return HostMessage();
         if (roll < 5.0)
             return MakeSlow();
-        if (roll < 5.5)
+        if (roll < 6.0)
             return HoldPastTheVisit();
         if (roll < 12.0 && IsKeyboardShown())
             return Keyboard();
@@ -502,6 +503,7 @@ protected:
         const std::string pattern = Pick(kSlowRequests);
         _heldPastVisit = &Backend().On(pattern).Times(Uniform(1, 3)).Stall();
         _heldSince = _index;
+        ++_holds;
         return "hold the answers to '" + pattern + "' past the visit";
     }
 
@@ -1119,7 +1121,7 @@ protected:
     std::optional<AfterExit> _afterExit;
     size_t _seenRefusals = 0;
 
-    int _probes = 0, _visitsOpened = 0, _saves = 0, _shares = 0, _chatMessages = 0, _playerChanges = 0,
+    int _probes = 0, _visitsOpened = 0, _saves = 0, _shares = 0, _chatMessages = 0, _playerChanges = 0, _holds = 0,
         _heldPastVisits = 0, _backpackLooks = 0;
 };
 
