@@ -497,8 +497,21 @@ protected:
 
     /// Holds the answers to one kind of request while a visit is open, and lets them go once it has said
     /// "ExitGallery": what the visit started must then neither ask for more nor act on what came.
+    /// With answers held, the player heads for the door, which random touches seldom find.
     std::string HoldPastTheVisit() {
-        if (_heldPastVisit || !_isVisitUnderWay)
+        if (_heldPastVisit) {
+            constexpr std::array kDoors{"ExitDiscard",  "ErrorBack",   "ConnectionBack",
+                                        "ProgressBack", "PreviewBack", "EditorBack"};
+            if (std::ranges::any_of(_fingers, &Finger::IsDown))
+                return "(fingers busy)";
+            if (const SeenObject* door = FirstShown(kDoors)) {
+                const std::string name = door->Name;
+                Phone().Tap(door->Center());
+                return "leave by " + name + " with answers held";
+            }
+            return "(no way out in sight)";
+        }
+        if (!_isVisitUnderWay)
             return "(nothing to hold past a visit)";
         const std::string pattern = Pick(kSlowRequests);
         _heldPastVisit = &Backend().On(pattern).Times(Uniform(1, 3)).Stall();
@@ -557,6 +570,8 @@ protected:
                     if (event == "ExitGallery")
                         FollowTheExit();
                 }
+                if (event == "ExitGallery")
+                    LetHeldAnswersGo();
             }
         }
         CheckAfterExit();
@@ -633,14 +648,18 @@ protected:
                                         path == transfer.npos ? std::string("/") : transfer.substr(path));
         }
         _afterExit = std::move(after);
-        if (_heldPastVisit) {
-            Remember("let the answers held past the visit go");
-            _heldPastVisit->Release();
-            _heldPastVisit = nullptr;
-            ++_heldPastVisits;
-            if (_lastExcuseAt >= _heldSince)
-                ExcuseLateAnswers();
-        }
+    }
+
+    /// After the look at what was under way as the visit ended.
+    void LetHeldAnswersGo() {
+        if (!_heldPastVisit)
+            return;
+        Remember("let the answers held past the visit go");
+        _heldPastVisit->Release();
+        _heldPastVisit = nullptr;
+        ++_heldPastVisits;
+        if (_lastExcuseAt >= _heldSince)
+            ExcuseLateAnswers();
     }
 
     void CheckAfterExit() {
