@@ -16,11 +16,25 @@ Json OwnGallery(const Site& site, const Call& call) {
     return gallery;
 }
 
-void TakeContent(Json& gallery, const Json& body) {
+/// A gallery shows what its owner has: a sneaker, whether it says so by its type or by an id that names somebody's,
+/// must be one of the owner's.
+void RequireOwnSneakers(const Site& site, const std::string& owner, const Json& items) {
+    for (const Json& item : items) {
+        if (!item.is_object())
+            continue;
+        const std::string id = Text(item, "itemId");
+        if ((Text(item, "type") == "SNEAKER" || site.Store.Find("sneaker", id)) &&
+            !site.Store.Find("sneaker", id, owner))
+            throw Refusal(403, "The sneaker \"" + id + "\" is not one of the gallery owner's");
+    }
+}
+
+void TakeContent(const Site& site, Json& gallery, const Json& body) {
     const Json& items = Member(body, "items");
     Require(items.is_array(), "\"items\" must be a list");
     for (const Json& item : items)
         Require(item.is_object() || item.is_null(), "An item must be an object");
+    RequireOwnSneakers(site, Text(gallery, "ownerId"), items);
     gallery["items"] = items;
     for (const std::string key : {"configuration", "previewImageId", "previewImageUrl"}) {
         const Json& value = Member(body, key);
@@ -70,12 +84,12 @@ void MountGalleries(Site& site) {
                     [&site](const Call& call) { return Reply(site.Store.Get("gallery", call.Arguments[0])); });
     site.ForPlayers("POST avatars/api/gallery-instances", [&site](const Call& call) {
         Json gallery = {{"id", RandomId()}, {"ownerId", call.UserId}, {"createdAt", Now()}, {"currentSpaceCount", 0}};
-        TakeContent(gallery, BodyOf(call.Http));
+        TakeContent(site, gallery, BodyOf(call.Http));
         return Save(site, call, std::move(gallery), 201);
     });
     site.ForPlayers("PUT avatars/api/gallery-instances/*", [&site](const Call& call) {
         Json gallery = OwnGallery(site, call);
-        TakeContent(gallery, BodyOf(call.Http));
+        TakeContent(site, gallery, BodyOf(call.Http));
         return Save(site, call, std::move(gallery));
     });
     site.ForPlayers("POST avatars/api/gallery-instances/*/space/purchase",

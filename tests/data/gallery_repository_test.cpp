@@ -51,9 +51,14 @@ Seed GallerySeed() {
     constexpr int CrowdSize = 400;
     std::vector<std::string> crowd;
     crowd.reserve(CrowdSize);
-    for (int i = 0; i < CrowdSize; ++i)
+    // The backend takes only a gallery's own sneakers.
+    for (int i = 0; i < CrowdSize; ++i) {
         crowd.push_back(Record(std::to_string(i), Sneaker, "", i % 2 ? "gone.png" : "red.png"));
+        seed.Sneaker("ann", fmt::format(R"({{"id": "{}"}})", i));
+    }
 
+    for (const char* sneaker : {"shoe", "pushed out", "no picture", "on lost shelf", "orphan"})
+        seed.Sneaker("ann", fmt::format(R"({{"id": "{}"}})", sneaker));
     seed.Category(R"({"id": "shelves", "name": "SHELVES"})")
         .Template(R"({"id": "oak", "categoryId": "shelves", "imageUrl": "{backend}/pictures/red.png",
                       "avatarItemGalleryProperties": {"type": 16}})")

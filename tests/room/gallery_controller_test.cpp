@@ -2,6 +2,7 @@
 #include "bridge/host_messages.h"
 #include "engine/base/platform.h"
 #include "engine/net/http.h"
+#include "engine/serial/json.h"
 #include "model/gallery_storage_service.h"
 #include "room/room_fixture.h"
 #include "support/demo_folder.h"
@@ -54,6 +55,17 @@ protected:
         return copy;
     }
 
+    /// Of mika's sneakers, those that the room does not show: the backend takes no other sneakers into her gallery.
+    std::vector<std::string> SpareSneakers(const GalleryInstanceApiDto& gallery) const {
+        std::vector<std::string> spares;
+        const engine::Json sneakers = engine::Json::Parse(Backend.StoredOf("sneaker", "mika"));
+        for (const engine::Json& sneaker : sneakers.Items())
+            if (std::ranges::none_of(*gallery.Items,
+                                     [&](const auto& record) { return record->ItemId == sneaker["id"].AsText(); }))
+                spares.push_back(sneaker["id"].AsText());
+        return spares;
+    }
+
     TestBackend Backend{DemoFolder()};
 
 private:
@@ -96,9 +108,11 @@ TEST_F(RoomLoadTest, SavingAnUntouchedRoomKeepsEveryItemParentAndPosition) {
 
 TEST_F(RoomLoadTest, ItemsWithoutAContainerOrAFreeSlotLeaveTheRoomAndAreSaved) {
     const auto gallery = Fetch("mika");
-    const auto orphan = CopyOfASneaker(*gallery, "orphan");
+    const std::vector<std::string> spares = SpareSneakers(*gallery);
+    ASSERT_GE(spares.size(), 2u);
+    const auto orphan = CopyOfASneaker(*gallery, spares[0]);
     orphan->ParentId = "gone";
-    const auto astray = CopyOfASneaker(*gallery, "astray");
+    const auto astray = CopyOfASneaker(*gallery, spares[1]);
     ASSERT_FALSE(astray->ParentId.value_or("").empty());
     astray->Position->Y += 40;
     Load(gallery);
@@ -110,7 +124,7 @@ TEST_F(RoomLoadTest, ItemsWithoutAContainerOrAFreeSlotLeaveTheRoomAndAreSaved) {
     Load(gallery);
     EXPECT_EQ(Log.TakeErrors(""), 3);
     EXPECT_THAT(Controller().GetAllGalleryItemsId(),
-                testing::Each(testing::AllOf(testing::Ne("orphan"), testing::Ne("astray"), testing::Ne("rival"))));
+                testing::Each(testing::AllOf(testing::Ne(spares[0]), testing::Ne(spares[1]), testing::Ne("rival"))));
     EXPECT_EQ(Save()->Items->size(), gallery->Items->size());
 }
 

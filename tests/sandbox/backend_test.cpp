@@ -151,6 +151,31 @@ TEST_F(BackendServer, RefusesWithAReasonAndChangesNothing) {
     EXPECT_EQ(Backend.Stored("gallery", "room"), before);
 }
 
+TEST_F(BackendServer, KeepsAGalleryToTheSneakersOfItsOwner) {
+    const std::string galleries = "avatars/api/gallery-instances";
+    const std::string before = Backend.Stored("gallery", "room"), all = Backend.StoredOf("gallery", "ann");
+    const struct {
+        std::string Method, Path, Items;
+    } foreign[] = {
+        {"PUT", Room, R"([{"itemId": "a/b"}])"},
+        {"PUT", Room, R"([{"itemId": "oak-1"}, {"itemId": "a/b", "type": "GALLERY_ITEM"}])"},
+        {"PUT", Room, R"([{"itemId": "ann-sneaker-1", "type": "SNEAKER"}, {"itemId": "gone", "type": "SNEAKER"}])"},
+        {"POST", galleries, R"([{"itemId": "a/b", "type": "SNEAKER"}])"},
+    };
+    for (const auto& [method, path, items] : foreign) {
+        const Answer answer = Ask(method, path, R"({"items": )" + items + "}");
+        EXPECT_EQ(answer.Status, 403) << items;
+        EXPECT_THAT(answer.Body()["error"].get<std::string>(), testing::HasSubstr("is not one of the gallery owner's"))
+            << items;
+    }
+    EXPECT_EQ(Backend.Stored("gallery", "room"), before);
+    EXPECT_EQ(Backend.StoredOf("gallery", "ann"), all);
+
+    const std::string own = R"({"items": [{"itemId": "ann-sneaker-2", "type": "SNEAKER"}, {"itemId": "oak-2"}]})";
+    EXPECT_EQ(Ask("PUT", Room, own).Status, 200);
+    EXPECT_EQ(Ask("POST", galleries, own).Status, 201);
+}
+
 TEST_F(BackendServer, TakesOnlyValidTokens) {
     const std::string me = Backend.Url() + "/friends/api/player/me", expired = Backend.Token("ann");
     Backend.Keys().Expire("ann");

@@ -120,6 +120,7 @@ struct TestBackend::State {
     std::mutex Mutex;
     std::condition_variable Changed;
     std::vector<Request> Requests;
+    std::vector<std::string> Refusals;
     std::vector<std::unique_ptr<Rule>> Rules;
     bool Stopping = false;
 };
@@ -218,9 +219,15 @@ int TestBackend::Count(const std::string& pattern) const {
         std::ranges::count_if(_state->Requests, [&](const Request& request) { return Matches(pattern, request); }));
 }
 
+std::vector<std::string> TestBackend::Refusals() const {
+    const std::lock_guard lock(_state->Mutex);
+    return _state->Refusals;
+}
+
 void TestBackend::ForgetRequests() {
     const std::lock_guard lock(_state->Mutex);
     _state->Requests.clear();
+    _state->Refusals.clear();
 }
 
 std::string TestBackend::Stored(const std::string& kind, const std::string& id) const {
@@ -308,8 +315,15 @@ Response TestBackend::Intercept(const Request& request, const sandbox::Handler& 
     }
     lock.unlock();
 
-    if (!response)
+    if (!response) {
         response = serve(request);
+        if (response->Status >= 400) {
+            lock.lock();
+            _state->Refusals.push_back(
+                fmt::format("{} {}: {} {}", request.Method, request.Target, response->Status, response->Body));
+            lock.unlock();
+        }
+    }
     if (cut)
         response->Delivered = Response::Delivery::Cut;
     return std::move(*response);

@@ -126,6 +126,10 @@ public:
     /// The matching requests received so far, oldest first, also across restarts.
     std::vector<sandbox::Request> Requests(const std::string& pattern = {}) const;
     int Count(const std::string& pattern = {}) const;
+    /// The server's own refusals since the last `ForgetRequests`, not those of a rule, oldest first, each as
+    /// "PUT /path: 403 {body}".
+    std::vector<std::string> Refusals() const;
+    /// Also forgets the refusals.
     void ForgetRequests();
 
     /// A stored record as JSON text, "null" when there is none: `Stored("gallery", "g1")`, `Stored("player", "ann")`.

@@ -1,10 +1,14 @@
+#include "engine/net/http.h"
 #include "engine/serial/json.h"
+#include "engine/text/format.h"
 #include "host/messages.h"
+#include "purchase/wallet.h"
 #include "support/screenshot_path.h"
 #include "support/visit_test.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -20,6 +24,12 @@ namespace velmora {
 namespace {
 
 using Rule = test::TestBackend::Rule;
+
+/// The demo's players, whom the host signs in in turn.
+constexpr std::array kPlayers{"mika", "noor", "sam"};
+
+/// How the backend names a refused gallery that holds another player's sneaker.
+constexpr const char* kForeignSneakerRefusal = "is not one of the gallery owner's";
 
 /// What the monkey would press: the named controls of the visit, the backpack, the dialogs, sharing, buying space and
 /// the chat. Room items and random points come on top.
@@ -142,11 +152,17 @@ const std::array kExpectedErrors{
 /// fingers, biased toward what the screen offers, turns of the phone, pauses, lost surfaces, slow answers and host
 /// messages at any moment, with frames of game time between them.
 ///
+/// The host signs in the demo's players in turn, between visits and during them, and the backend now and then holds the
+/// answers of a visit until the visit has ended.
+///
 /// It checks that no unexpected error is logged, that a preview never writes to a gallery, that no stored gallery holds
-/// an item twice, and that there is no dead end: every few hundred events the faults stop and, within bounded game
-/// time, the player must get out of whatever is open by touch alone, and then a visit that the host opens must come up,
-/// take a touch and let the player leave. A failure names the seed and the event; with the same seed the monkey makes
-/// the same choices, so the replay walks the same road as far as the network's real timing lets it.
+/// an item twice or a sneaker that its owner does not own, that the backend refuses no save for such a sneaker, that
+/// nothing of a visit goes to the backend after its "ExitGallery" but the chat's goodbye, that the backpack and the
+/// wallet show only the signed-in player's sneakers and balances, and that there is no dead end: every few hundred
+/// events the faults stop and, within bounded game time, the player must get out of whatever is open by touch alone,
+/// and then a visit that the host opens must come up, take a touch and let the player leave. A failure names the seed
+/// and the event; with the same seed the monkey makes the same choices, so the replay walks the same road as far as the
+/// network's real timing lets it.
 ///
 /// `./test` runs a few thousand events. The long form:
 ///
@@ -218,6 +234,7 @@ protected:
                 Remember(Act());
                 StepAfterEvent();
                 Observe();
+                ExpectOnlyOwnBelongings();
                 if (_index % 10000 == 0 && _events > 10000) {
                     std::printf("event %lld of %lld\n", static_cast<long long>(_index),
                                 static_cast<long long>(_events));
@@ -228,9 +245,11 @@ protected:
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << '\n' << Where();
         }
-        std::printf("%lld events, seed %llu: %d probes, %d visits opened, %d saves, %d shares, %d chat messages\n",
-                    static_cast<long long>(_index), static_cast<unsigned long long>(_seed), _probes, _visitsOpened,
-                    _saves, _shares, _chatMessages);
+        std::printf(
+            "%lld events, seed %llu: %d probes, %d visits opened, %d saves, %d shares, %d chat messages, "
+            "%d changes of player, %d holds of answers of which %d went past their visits, %d looks at the backpack\n",
+            static_cast<long long>(_index), static_cast<unsigned long long>(_seed), _probes, _visitsOpened, _saves,
+            _shares, _chatMessages, _playerChanges, _holds, _heldPastVisits, _backpackLooks);
     }
 
     // Choices.
@@ -257,6 +276,8 @@ protected:
             return HostMessage();
         if (roll < 5.0)
             return MakeSlow();
+        if (roll < 6.0)
+            return HoldPastTheVisit();
         if (roll < 12.0 && IsKeyboardShown())
             return Keyboard();
         return Touch();
@@ -391,25 +412,54 @@ protected:
         } else if (roll < 0.3) {
             return RequestVisit(Chance(0.5) ? VisitMode::Edit : VisitMode::Preview);
         } else if (roll < 0.6) {
-            // A fresh token of the same player, or one that has run out; the app signs nobody else in mid-visit.
+            // A fresh token of the same player, one that has run out, or another player's.
             const bool isRefused = Chance(0.1);
-            if (isRefused)
+            if (isRefused) {
                 _isTokenRefused = true;
-            else
+                _lastExcuseAt = _index;
+            } else {
                 TrustTokenAgain();
+            }
+            if (!isRefused && Chance(0.3))
+                return SignInAnother();
             message = sandbox::TokenMessage(isRefused ? "expired" : Backend().Token(_user), _user, Backend().Url());
             what = isRefused ? "a token the backend refuses" : "the token again";
         } else if (roll < 0.8) {
-            message = Chance(0.5) ? sandbox::VelmorasMessage(Uniform(0, 5000))
-                                  : sandbox::GoldVelmorasMessage(Uniform(0, 5000));
+            const int balance = Uniform(0, 5000);
+            message = Chance(0.5) ? sandbox::VelmorasMessage(balance) : sandbox::GoldVelmorasMessage(balance);
+            _balances.insert(Wallet::FormatVelmora(balance));
             what = "a balance";
         } else {
             message = Pick(kJunk);
             what = "junk";
             _isJunkPosted = true;
+            // Some of it may pass for a request of a visit.
+            if (message.find("OnGalleryReady") != std::string::npos)
+                NoteVisitRequest();
         }
         Post(message);
         return "host: " + what + ' ' + message.substr(0, 80);
+    }
+
+    /// Another of the demo's players. A visit that is open may finish as it is, under the player who opened it: until
+    /// the next visit, what it shows is not checked, and the errors of its requests are excused, such as a save of the
+    /// first player's gallery with the second one's token.
+    std::string SignInAnother() {
+        std::string next = _user;
+        while (next == _user)
+            next = Pick(kPlayers);
+        if (_isVisitUnderWay) {
+            _isVisitOfAnother = true;
+            _lastExcuseAt = _index;
+        }
+        // What the module reads from now on may be for the new player rather than for the visit that ended.
+        CheckAfterExit();
+        _afterExit.reset();
+        _user = next;
+        _balances = {"0"};
+        ++_playerChanges;
+        Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
+        return "host: sign in " + _user;
     }
 
     /// Asks for a visit in the player's role: their own gallery for editing, anyone's for a look.
@@ -424,9 +474,12 @@ protected:
         // A host asks to edit only the player's own gallery; another's, by its id, is only ever looked at.
         if (owner.empty() && Chance(0.1))
             request.GalleryId = mode == VisitMode::Edit
-                                    ? Pick(std::array{"gallery-mika", "gallery-gone"})
+                                    ? Pick(std::array{"gallery-" + _user, std::string("gallery-gone")})
                                     : Pick(std::array{"gallery-mika", "gallery-noor", "gallery-gone"});
         StartEpoch(mode);
+        NoteVisitRequest();
+        if (std::exchange(_isVisitOfAnother, false))
+            ExcuseLateAnswers();
         _lastRequest = Messages().size();
         Post(sandbox::GalleryRequestMessage(request));
         return std::string("host: ") + (mode == VisitMode::Edit ? "edit" : "preview") + " '" + request.UserId + "' '" +
@@ -440,6 +493,31 @@ protected:
         Rule& rule = Backend().On(pattern).Times(Uniform(1, 3)).Stall();
         _slow.push_back({&rule, _index + Uniform(3, 400)});
         return "slow answers to '" + pattern + "'";
+    }
+
+    /// Holds the answers to one kind of request while a visit is open, and lets them go once it has said
+    /// "ExitGallery": what the visit started must then neither ask for more nor act on what came.
+    /// With answers held, the player heads for the door, which random touches seldom find.
+    std::string HoldPastTheVisit() {
+        if (_heldPastVisit) {
+            constexpr std::array kDoors{"ExitDiscard",  "ErrorBack",   "ConnectionBack",
+                                        "ProgressBack", "PreviewBack", "EditorBack"};
+            if (std::ranges::any_of(_fingers, &Finger::IsDown))
+                return "(fingers busy)";
+            if (const SeenObject* door = FirstShown(kDoors)) {
+                const std::string name = door->Name;
+                Phone().Tap(door->Center());
+                return "leave by " + name + " with answers held";
+            }
+            return "(no way out in sight)";
+        }
+        if (!_isVisitUnderWay)
+            return "(nothing to hold past a visit)";
+        const std::string pattern = Pick(kSlowRequests);
+        _heldPastVisit = &Backend().On(pattern).Times(Uniform(1, 3)).Stall();
+        _heldSince = _index;
+        ++_holds;
+        return "hold the answers to '" + pattern + "' past the visit";
     }
 
     void RelieveDueSlowness() {
@@ -482,8 +560,28 @@ protected:
                 ++_saves;
             } else if (event == "GalleryReady") {
                 ++_visitsOpened;
+            } else if (event == "ExitGallery" || event == "Initial") {
+                // The module serves a request for a visit once none is under way, the latest of those that came
+                // meanwhile at the end of the visit before.
+                if (std::exchange(_isRequestWaiting, false)) {
+                    _isVisitUnderWay = true;
+                } else {
+                    _isVisitUnderWay = false;
+                    if (event == "ExitGallery")
+                        FollowTheExit();
+                }
+                if (event == "ExitGallery")
+                    LetHeldAnswersGo();
             }
         }
+        CheckAfterExit();
+        const std::vector<std::string> refusals = Backend().Refusals();
+        for (; _seenRefusals < refusals.size(); ++_seenRefusals)
+            if (refusals[_seenRefusals].find(kForeignSneakerRefusal) != std::string::npos)
+                ADD_FAILURE() << "The backend refused a save of " << _user
+                              << " for a sneaker that the gallery's owner does not own: " << refusals[_seenRefusals]
+                              << '\n'
+                              << Where();
         while (!Log.Errors().empty()) {
             const std::string error = Log.Errors().front();
             Log.TakeErrors(error);
@@ -500,15 +598,161 @@ protected:
     /// A good token follows a refused one. The requests made meanwhile fail when they are answered: at the latest some
     /// events after the slowness that may hold them has gone.
     void TrustTokenAgain() {
-        if (!std::exchange(_isTokenRefused, false))
-            return;
+        if (std::exchange(_isTokenRefused, false))
+            ExcuseLateAnswers();
+    }
+
+    /// The requests made while errors were excused may fail when they are answered, some events after what holds them
+    /// has let them go. Answers held past a visit go when it ends; that extends the excuse then.
+    void ExcuseLateAnswers() {
         int64_t released = _index;
         for (const Slowness& slowness : _slow)
             released = std::max(released, slowness.Until);
         _refusalsAnsweredBy = std::max(_refusalsAnsweredBy, released + kAnswerEvents);
     }
 
-    bool IsRefusalExcused() const { return _isTokenRefused || _index <= _refusalsAnsweredBy; }
+    bool IsRefusalExcused() const { return _isTokenRefused || _isVisitOfAnother || _index <= _refusalsAnsweredBy; }
+
+    // Nothing of a visit after its end. The backend sees requests, not visits; a request is the ended visit's when it
+    // reaches the backend after the monkey has seen "ExitGallery" and before the host asks for the next visit or signs
+    // in another player, and it was not yet under way when the exit was seen. The module sends nothing on its own
+    // between visits, and the start comes before the first exit. An exit after which a request that waited for it is
+    // served is followed by that visit's requests, and is not watched. Requests that a visit starts in the frames
+    // between its exit and the look after them pass for ones under way, so the check misses some but blames none.
+    struct AfterExit {
+        /// Of the backend's requests, those before this were checked.
+        size_t Checked = 0;
+        /// Method and path of the requests under way as the exit was seen: they may still reach the backend.
+        std::vector<std::pair<std::string, std::string>> UnderWay;
+        int64_t Event = 0;
+    };
+
+    /// What goes out from now on may be the new visit's.
+    void NoteVisitRequest() {
+        _isBelongingReported = false;
+        CheckAfterExit();
+        _afterExit.reset();
+        if (_isVisitUnderWay)
+            _isRequestWaiting = true;
+        _isVisitUnderWay = true;
+    }
+
+    void FollowTheExit() {
+        CheckAfterExit();
+        AfterExit after{.Checked = static_cast<size_t>(Backend().Count()), .Event = _index};
+        for (const std::string& transfer : engine::DescribeLiveTransfers()) {
+            // "POST http://host:port/path"
+            const size_t space = transfer.find(' '), host = transfer.find("//", space);
+            const size_t path = host == transfer.npos ? transfer.npos : transfer.find('/', host + 2);
+            after.UnderWay.emplace_back(transfer.substr(0, space),
+                                        path == transfer.npos ? std::string("/") : transfer.substr(path));
+        }
+        _afterExit = std::move(after);
+    }
+
+    /// After the look at what was under way as the visit ended.
+    void LetHeldAnswersGo() {
+        if (!_heldPastVisit)
+            return;
+        Remember("let the answers held past the visit go");
+        _heldPastVisit->Release();
+        _heldPastVisit = nullptr;
+        ++_heldPastVisits;
+        if (_lastExcuseAt >= _heldSince)
+            ExcuseLateAnswers();
+    }
+
+    void CheckAfterExit() {
+        if (!_afterExit || static_cast<size_t>(Backend().Count()) <= _afterExit->Checked)
+            return;
+        const std::vector<sandbox::Request> requests = Backend().Requests();
+        for (; _afterExit->Checked < requests.size(); ++_afterExit->Checked) {
+            const sandbox::Request& request = requests[_afterExit->Checked];
+            const std::string path = request.Target.substr(0, request.Target.find('?'));
+            std::vector<std::pair<std::string, std::string>>& underWay = _afterExit->UnderWay;
+            if (const auto found = std::ranges::find(underWay, std::pair(request.Method, path));
+                found != underWay.end()) {
+                underWay.erase(found);
+                continue;
+            }
+            // The chat is told that the player has left, as the visit ends.
+            if (request.Method == "POST" && path.starts_with("/chat/") &&
+                (path.ends_with("/leave") || path.ends_with("/disconnect")))
+                continue;
+            ADD_FAILURE() << "A request of a visit went out after its \"ExitGallery\", seen at event "
+                          << _afterExit->Event << ": " << request.Method << ' ' << request.Target << '\n'
+                          << DescribeSituation() << '\n'
+                          << Where();
+        }
+    }
+
+    // Only the signed-in player's belongings. The backpack's sneakers are known by their brand, names and condition,
+    // as its cells show them; the wallet's balances are the backend's record of the player or what the host told since
+    // the player signed in. What is wrong is told once a visit.
+    void ExpectOnlyOwnBelongings() {
+        if (_isVisitOfAnother || _isBelongingReported)
+            return;
+        const std::vector<SeenObject> objects = Objects();
+        std::vector<std::string> wallet;
+        std::map<std::string, int> cells;
+        for (const SeenObject& object : objects) {
+            if (!IsOnScreen(object))
+                continue;
+            if ((object.Path.ends_with("Wallet/Gold/Amount") || object.Path.ends_with("Wallet/Silver/Amount")) &&
+                object.Text)
+                wallet.push_back(*object.Text);
+            if (object.Name == "BackpackCell")
+                if (const std::optional<std::string> sneaker = SneakerShownIn(object, objects))
+                    ++cells[*sneaker];
+        }
+        std::string wrong;
+        if (!wallet.empty()) {
+            const engine::Json player = engine::Json::Parse(Backend().Stored("player", _user));
+            for (const char* balance : {"velmorasTotal", "goldVelmorasTotal"})
+                _balances.insert(Wallet::FormatVelmora(std::llround(player[balance].AsDouble())));
+            for (const std::string& shown : wallet)
+                if (!_balances.contains(shown))
+                    wrong += "\n  the wallet shows " + shown + ", which is no balance of " + _user;
+        }
+        if (!cells.empty())
+            wrong += ForeignSneakersIn(cells);
+        if (!wrong.empty()) {
+            _isBelongingReported = true;
+            ADD_FAILURE() << "Another player's belongings, with " << _user << " signed in:" << wrong << '\n' << Where();
+        }
+    }
+
+    std::string ForeignSneakersIn(const std::map<std::string, int>& cells) {
+        ++_backpackLooks;
+        std::map<std::string, int> owned;
+        const auto text = [](const engine::Json& value) { return value.IsNull() ? std::string() : value.AsText(); };
+        const engine::Json sneakers = engine::Json::Parse(Backend().StoredOf("sneaker", _user));
+        for (const engine::Json& sneaker : sneakers.Items())
+            ++owned[text(sneaker["brand"]) + " | " + text(sneaker["nameLine1"]) + '\n' + text(sneaker["nameLine2"]) +
+                    " | " +
+                    engine::FloatText(
+                        std::trunc(sneaker["condition"].IsNull() ? 0.0f : sneaker["condition"].AsFloat())) +
+                    '%'];
+        std::string wrong;
+        for (const auto& [sneaker, count] : cells)
+            if (count > owned[sneaker])
+                wrong += "\n  the backpack shows " + std::to_string(count) + " of the sneaker \"" + sneaker +
+                         "\", of which " + _user + " owns " + std::to_string(owned[sneaker]);
+        return wrong;
+    }
+
+    /// What a cell of the backpack shows of a sneaker, in the form above; none for another kind of cell, or before its
+    /// texts have come.
+    static std::optional<std::string> SneakerShownIn(const SeenObject& cell, const std::vector<SeenObject>& objects) {
+        const std::string root = cell.Path.substr(0, cell.Path.rfind('/') + 1);
+        std::map<std::string, std::string> texts;
+        for (const SeenObject& object : objects)
+            if (object.Path.starts_with(root) && object.Text)
+                texts.emplace(object.Name, *object.Text);
+        if (!texts.contains("Condition") || texts["Title"].empty())
+            return std::nullopt;
+        return texts["Title"] + " | " + texts["Description"] + " | " + texts["Condition"];
+    }
 
     // A preview must not write to a gallery. Writes are counted between the host's requests; those after an edit
     // request may belong to its save, which can still be running when the next request comes, so a preview counts
@@ -556,16 +800,20 @@ protected:
         Backend().Heal();
         _slow.clear();
         AnswerShares();
+        _heldPastVisit = nullptr;
         TrustTokenAgain();
         Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
 
         GetOut();
         Observe();
         Log.ForgetLines();
-        ExpectNoItemTwice();
+        ExpectSoundGalleries();
         for (const sandbox::Request& request : Backend().Requests("POST chat/channels"))
             _chatMessages += request.Target.ends_with("/messages") ? 1 : 0;
         Backend().ForgetRequests();
+        _seenRefusals = 0;
+        if (_afterExit)
+            _afterExit->Checked = 0;
         _hasEditedSinceProbe = false;
         _isPreviewEpoch = false;
 
@@ -829,15 +1077,29 @@ protected:
         return text + "\nThe screen: " + ScreenshotPath(picture).string();
     }
 
-    void ExpectNoItemTwice() {
-        for (const char* owner : {"mika", "noor", "sam"}) {
+    /// No item twice, and only sneakers of the owner.
+    void ExpectSoundGalleries() {
+        std::map<std::string, std::string> sneakerOwners;
+        for (const char* owner : kPlayers) {
+            const engine::Json sneakers = engine::Json::Parse(Backend().StoredOf("sneaker", owner));
+            for (const engine::Json& sneaker : sneakers.Items())
+                sneakerOwners[sneaker["id"].AsText()] = owner;
+        }
+        for (const char* owner : kPlayers) {
             const engine::Json galleries = engine::Json::Parse(Backend().StoredOf("gallery", owner));
             for (const engine::Json& gallery : galleries.Items()) {
                 std::set<std::string> ids;
-                for (const engine::Json& item : gallery["items"].Items())
-                    EXPECT_TRUE(ids.insert(item["itemId"].AsText()).second)
-                        << gallery["id"].AsText() << " holds " << item["itemId"].AsText() << " twice\n"
-                        << Where();
+                for (const engine::Json& item : gallery["items"].Items()) {
+                    const std::string id = item["itemId"].AsText();
+                    EXPECT_TRUE(ids.insert(id).second) << gallery["id"].AsText() << " holds " << id << " twice\n"
+                                                       << Where();
+                    const auto sneaker = sneakerOwners.find(id);
+                    if (sneaker != sneakerOwners.end() || (item["type"].IsText() && item["type"].AsText() == "SNEAKER"))
+                        EXPECT_TRUE(sneaker != sneakerOwners.end() && sneaker->second == owner)
+                            << gallery["id"].AsText() << " of " << owner << " holds the sneaker " << id << " of "
+                            << (sneaker == sneakerOwners.end() ? std::string("nobody") : sneaker->second) << '\n'
+                            << Where();
+                }
             }
         }
     }
@@ -850,7 +1112,7 @@ protected:
     std::mt19937_64 _random;
     std::deque<std::string> _recent;
 
-    const std::string _user = "mika";
+    std::string _user = "mika";
     std::array<Finger, 3> _fingers{};
     bool _isPaused = false, _isJunkPosted = false, _isTokenRefused = false;
     /// Until this event, errors may still come of a token that was refused.
@@ -863,7 +1125,23 @@ protected:
     bool _isPreviewEpoch = false, _hasEditedSinceProbe = false;
     int _writesAtEpochStart = 0;
 
-    int _probes = 0, _visitsOpened = 0, _saves = 0, _shares = 0, _chatMessages = 0;
+    /// Since the last request of a visit, the host has signed in another player while that visit was open.
+    bool _isVisitOfAnother = false;
+    /// A visit has been asked for and has not ended; another request waits for its end.
+    bool _isVisitUnderWay = false, _isRequestWaiting = false;
+    bool _isBelongingReported = false;
+    /// The event at which errors were last excused: a refused token, or a visit of another player.
+    int64_t _lastExcuseAt = -1;
+    /// The balances that the wallet may show: "0" before they have come, the host's since the player signed in, and
+    /// those of the backend's record of the player.
+    std::set<std::string> _balances{"0"};
+    Rule* _heldPastVisit = nullptr;
+    int64_t _heldSince = 0;
+    std::optional<AfterExit> _afterExit;
+    size_t _seenRefusals = 0;
+
+    int _probes = 0, _visitsOpened = 0, _saves = 0, _shares = 0, _chatMessages = 0, _playerChanges = 0, _holds = 0,
+        _heldPastVisits = 0, _backpackLooks = 0;
 };
 
 TEST_F(MonkeyTest, FindsNoFaultNoDeadEndNoPreviewWriteAndNoItemTwice) {
