@@ -49,7 +49,7 @@ engine::Task<> GalleryInventoryState::Leave(engine::CancellationToken token) {
 engine::Task<> GalleryInventoryState::OpenInventory() {
     const engine::CancellationToken stay = StayToken();
     _data.WornSneaker = _galleryController.GetWornSneaker();
-    const auto picked = co_await _backpackWindowController.OpenPopUpAsync(_data, LayoutActor().MainLayer(), stay);
+    const auto picked = co_await _backpackWindowController.OpenPopUpAsync(_data, LayoutActor().ForegroundLayer(), stay);
     if (stay.IsCanceled())
         co_return;
 

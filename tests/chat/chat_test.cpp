@@ -8,6 +8,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <ostream>
 #include <stdexcept>
 
@@ -311,6 +312,55 @@ TEST_F(ChatTest, TheFullChatCoversTheRoomsScrollBar) {
     Step(15);
     const Rgba handle = PixelAt(Find("ProgressHandle"));
     EXPECT_LT(handle[0], 0xC0) << "the handle shows undimmed over the full chat";
+}
+
+TEST_F(ChatTest, TheCompactChatDimsWithTheRoomWhileTheBackpackIsOpen) {
+    StartChat();
+    Chat.Owner = Chat.User("mika");
+    Edit();
+    WaitUntilShown("ChatOpen");
+    Settle();
+    // The placeholder's letters are the brightest of the input.
+    const velmora_rect input = Find("ChatOpen").Rect;
+    const auto brightest = [&] {
+        const std::vector<uint8_t> pixels = Pixels();
+        int most = 0;
+        for (int y = int(input.y); y < int(input.y + input.height); ++y)
+            for (int x = int(input.x); x < int(input.x + input.width); ++x) {
+                const size_t at = (size_t(kLandscape.Height - 1 - y) * kLandscape.Width + x) * 4;
+                most = std::max(most, pixels.at(at) + pixels.at(at + 1) + pixels.at(at + 2));
+            }
+        return most;
+    };
+    const int bright = brightest();
+    Tap("EditorInventory");
+    WaitUntilShown("BackpackClose");
+    Settle();
+    EXPECT_LT(brightest(), bright * 3 / 4) << "the input stays as bright as over the room";
+    // Beneath the dim it takes no touch either.
+    Tap(Point{input.x + input.width / 2, input.y + input.height / 2});
+    Settle();
+    EXPECT_FALSE(IsShown("ChatSend"));
+}
+
+TEST_F(ChatTest, TheKeyboardGoesDownWhenThePhoneIsToBeTurnedAndTheTextStays) {
+    StartChat();
+    Visit();
+    OpenFullChat();
+    Tap("ChatInput");
+    Type("half");
+    ASSERT_TRUE(IsKeyboardShown());
+    Resize(kPortrait);
+    WaitUntilShown("RotatePhoneOverlay");
+    Settle();
+    EXPECT_FALSE(IsKeyboardShown()) << "the keyboard stays up behind the overlay";
+
+    Resize(kLandscape);
+    WaitUntilHidden("RotatePhoneOverlay");
+    Settle();
+    EXPECT_TRUE(Chat.Current().MessagesList.empty() || Chat.Current().MessagesList.back()->Text != "half");
+    Tap("ChatInput");
+    EXPECT_TRUE(IsKeyboardShown());
 }
 
 TEST_F(ChatTest, WithChatDisabledNoChannelIsRequested) {

@@ -1,3 +1,6 @@
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scenes.h"
+#include "room/items/window.h"
 #include "support/visit_test.h"
 
 namespace velmora {
@@ -142,6 +145,28 @@ TEST_F(EditVisitTest, ALateAnswerAboutUnseenItemsDoesNotBringTheHudBack) {
     answerWhile([&] { Resize(kPortrait); });
     Resize(kLandscape);
     WaitUntilShown("EditorBack");
+}
+
+TEST_F(EditVisitTest, AWindowThatAnEditedObjectOnlyCrossedStaysOnTheWindowsLayer) {
+    KeepWholeRoom();
+    Edit();
+    const auto windowLayer = [] {
+        for (const engine::SceneObject* root : engine::RootObjects())
+            for (const engine::Ref<GalleryWindow>& window : root->GetComponentsInChildren<GalleryWindow>())
+                if (window->Id() == "mika-arched-window-steel-1")
+                    return std::string(window->SpriteRenderer()->SortingLayerName());
+        return std::string("no window");
+    };
+    ASSERT_EQ(windowLayer(), "Window");
+    const SeenObject clock = FindItem(kClock);
+    Hold(clock);
+    MoveTo(FindItem("mika-arched-window-steel-1"));
+    WaitUntilShown("BackpackDrop");
+    MoveTo(clock);
+    Release();
+    WaitUntilShown("EditorBack");
+    Settle();
+    EXPECT_EQ(windowLayer(), "Window");
 }
 
 TEST_F(EditVisitTest, AVisitLeftWithEditingOnDoesNotBlindTheNextEditToOverlaps) {

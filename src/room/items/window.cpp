@@ -30,6 +30,8 @@ int GalleryWindow::SetupSortingOrder(int orderId) {
 
 void GalleryWindow::ResetSortingLayer(engine::Ref<IEditableTarget> excludeObject) {
     GalleryItemBase::ResetSortingLayer(excludeObject);
+    // The base puts it back among the wall's items, where the room's background would cover its hole.
+    GalleryItemBase::SetupSortingLayer(SortingLayerName, nullptr);
     ShowEditingBackground(false);
     _editingBackground->SetSortingLayerName(SortingLayerName);
 }

@@ -25,6 +25,7 @@ public:
     /// Goes on the windows' layer whichever is asked for.
     void SetupSortingLayer(std::string_view sortingLayer, engine::Ref<IEditableTarget> excludeObject) override;
     int SetupSortingOrder(int orderId) override;
+    /// Back on the windows' layer, as when it was loaded.
     void ResetSortingLayer(engine::Ref<IEditableTarget> excludeObject) override;
 
     void Describe(engine::Fields& f) override;

@@ -46,6 +46,7 @@ BackpackWindowController::BackpackWindowController(IInstantiateActorCommand& ins
     const float duration = settingsService.CommonAnimation().FastDuration;
     AddLifecycleActions(std::make_unique<FadeEffect>(instantiateActorCommand, duration),
                         std::make_unique<ToLeftEffect>(duration, screenService));
+    SetCardRole(CardRole::Window);
 }
 
 // Opening and closing

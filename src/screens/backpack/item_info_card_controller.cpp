@@ -11,6 +11,7 @@ GalleryItemInfoCardWindowController::GalleryItemInfoCardWindowController(
     : PooledPopUpController(instantiateActorCommand), _backpackWindowActorsFactory(backpackWindowActorsFactory),
       _backpackStorage(backpackStorage) {
     AddLifecycleActions(std::make_unique<SmoothScaleEffect>(settingsService.CommonAnimation().PopupDuration));
+    SetCardRole(CardRole::Window);
 }
 
 void GalleryItemInfoCardWindowController::SetItemInfo(BackpackItemPtr data) {

@@ -44,7 +44,9 @@ class GalleryErrorWindowController final
       public IGalleryErrorWindowController {
 public:
     explicit GalleryErrorWindowController(IInstantiateActorCommand& instantiateActorCommand)
-        : PooledPopUpController(instantiateActorCommand) {}
+        : PooledPopUpController(instantiateActorCommand) {
+        SetCardRole(CardRole::Alarm);
+    }
 
 private:
     engine::Task<> OnOpeningAsync(ViewRef view, Data data, engine::CancellationToken token) override;

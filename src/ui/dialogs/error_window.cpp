@@ -32,7 +32,9 @@ void ErrorWindowView::SetData(const ISettingsService& settingsService) {
 
 ErrorWindowController::ErrorWindowController(IInstantiateActorCommand& instantiateActorCommand,
                                              ISettingsService& settingsService)
-    : PooledPopUpController(instantiateActorCommand), _settingsService(settingsService) {}
+    : PooledPopUpController(instantiateActorCommand), _settingsService(settingsService) {
+    SetCardRole(CardRole::Alarm);
+}
 
 engine::Task<> ErrorWindowController::OnOpeningAsync(ViewRef view, None data, engine::CancellationToken token) {
     view->SetData(_settingsService);

@@ -25,6 +25,8 @@ GalleryGuidesPopupController::GalleryGuidesPopupController(IInstantiateActorComm
                                                            ISettingsService& settingsService)
     : ClosablePopUpController(instantiateActorCommand), _settingsService(settingsService) {
     AddLifecycleActions(std::make_unique<SmoothScaleEffect>(settingsService.CommonAnimation().PanelDuration));
+    // Also when the player asks for them: they then follow the card that is up.
+    SetCardRole(CardRole::Guide);
 }
 
 engine::Task<> GalleryGuidesPopupController::OnOpeningAsync(ViewRef view, None data, engine::CancellationToken token) {

@@ -2,6 +2,7 @@
 
 #include "core/commands/instantiate_actor_command.h"
 #include "core/game/game_controller.h"
+#include "engine/base/platform.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/image.h"
@@ -84,6 +85,9 @@ engine::Task<> RotatePhoneController::Show(RotatePhoneData data, engine::Cancell
         return {};
     _rotatePhoneActor->SetActive(true);
     _rotatePhoneActor->Transform().SetAsLastSibling();
+    // Nothing can be typed into behind it. The field keeps its text and brings the keyboard back when it is touched.
+    if (engine::Host().IsKeyboardVisible())
+        engine::Host().ShowKeyboard(false);
     return _rotatePhoneActor->ShowToPortrait(std::move(data.Title), std::move(token), data.BlackBackground,
                                              data.EnableDiscard);
 }

@@ -49,6 +49,7 @@ protected:
                                ISettingsService& settingsService)
         : Base(instantiateActorCommand), _settingsService(settingsService) {
         gameController.AddOwnership(this);
+        this->SetCardRole(CardRole::Dialog);
     }
 
     engine::Task<> OnOpeningAsync(engine::Ref<TView> view, TData data, engine::CancellationToken token) override {

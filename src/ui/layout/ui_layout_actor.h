@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "model/camera_actor.h"
 #include "ui/layout/ui_actor.h"
+#include "ui/popups/card_slot.h"
 
 namespace velmora {
 
@@ -47,6 +48,8 @@ public:
     engine::Transform& Layer(UILayoutLayerType type) const override;
     engine::Vector2 GetAnchoredPositionForWorldPoint(engine::Vector3 worldPoint, ICameraActor& camera) const override;
     engine::Vector2 ScreenToCanvasPoint(engine::Vector2 screen) const override;
+    /// The one card that the layers show at a time.
+    CardSlot& Cards() { return _cards; }
 
     void Describe(engine::Fields& f) override;
 
@@ -56,6 +59,7 @@ private:
 
     engine::Ref<engine::Transform> _backgroundLayer, _foregroundLayer, _mainLayer, _panelsLayer, _overlay,
         _tooltipsLayer;
+    CardSlot _cards;
 };
 
 } // namespace velmora

@@ -5,6 +5,8 @@
 #include "engine/async/wait.h"
 #include "engine/async/when.h"
 #include "engine/base/finally.h"
+#include "engine/scene/scene_object.h"
+#include "ui/layout/ui_layout_actor.h"
 
 namespace velmora {
 
@@ -43,7 +45,7 @@ engine::Task<std::any> PopUpFlows::OpenAsync(std::function<void()> storeData,
                                              engine::CancellationToken token) {
     const engine::CancellationToken linked = engine::LinkTokens(token, DisposeToken());
     // It would not open anything, so it must not take over from the opener before it either.
-    if (linked.IsCanceled())
+    if (linked.IsCanceled() || !co_await ClaimCardAsync(placeholder, linked))
         co_return std::any();
 
     _resultTaskSource = {};
@@ -66,6 +68,9 @@ engine::Task<std::any> PopUpFlows::OpenAsync(std::function<void()> storeData,
         if (!opening->IsCanceled() && !linked.IsCanceled())
             throw;
     }
+    // An opening that was stopped before its view came up leaves the screen to the others.
+    if (!IsOpen() && !_opening && !_closing)
+        ReleaseCard();
     co_return co_await TaskExtensions::WithFastCancellationSafe(result, linked);
 }
 
@@ -132,7 +137,10 @@ engine::Task<> PopUpFlows::RunCloseFlowAsync(engine::CancellationToken token, st
         .WithVoid([this] { Closing.Raise(); })
         .WithTask([=, this] { return RunHookAsync(Stage::Closing, token); })
         .WithTask([=, this] { return DeactivatePopUpAsync(true, token); })
-        .WithVoid([this] { DisposeView(); })
+        .WithVoid([this] {
+            DisposeView();
+            ReleaseCard();
+        })
         .WithTask([=, this] { return RunHookAsync(Stage::Closed, token); })
         .WithVoid([&hasClosed, completeWithResult] {
             hasClosed = true;
@@ -152,10 +160,30 @@ void PopUpFlows::DisposeView() {
         std::exchange(_popUpView, nullptr)->Destroy();
 }
 
+engine::Task<bool> PopUpFlows::ClaimCardAsync(engine::Ref<engine::Transform> placeholder,
+                                              engine::CancellationToken token) {
+    if (_cardRole == CardRole::None || !placeholder)
+        co_return true;
+    const engine::Ref<UILayoutActor> layout = placeholder->Owner().GetComponentInParent<UILayoutActor>();
+    if (!layout)
+        co_return true;
+    const engine::Ref<CardSlot> cards = &layout->Cards();
+    const bool mayOpen = co_await cards->ClaimAsync(this, token);
+    if (mayOpen && cards)
+        _cards = cards;
+    co_return mayOpen;
+}
+
+void PopUpFlows::ReleaseCard() {
+    if (const engine::Ref<CardSlot> cards = std::exchange(_cards, nullptr))
+        cards->Release(*this);
+}
+
 void PopUpFlows::OnDispose() {
     for (const auto& action : _actions)
         action->OnDispose();
     DisposeView();
+    ReleaseCard();
 }
 
 engine::Task<> PopUpFlows::InvokeActionsAsync(const std::function<engine::Task<>(IPopUpLifecycleAction&)>& hook) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/completion_source.h"
+#include "ui/popups/card_slot.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_lifecycle_action.h"
 #include "ui/popups/popup_view.h"
@@ -13,8 +14,14 @@
 namespace velmora {
 
 /// The opening and closing of a popup, whatever its types. Derive from `BasePopUpController`.
-class PopUpFlows : public BaseController, public virtual IPopupController {
+///
+/// A popup with a card role opens under a layer of the UI layout only when the layout's card slot lets it, and
+/// otherwise answers no result at once (see `DecideCardTurn`).
+class PopUpFlows : public BaseController, public virtual IPopupController, public ICard {
 public:
+    CardRole Role() const override { return _cardRole; }
+    engine::Task<> GiveWayAsync(engine::CancellationToken token) override { return ClosePopUpAsync(std::move(token)); }
+
     bool IsOpen() const override { return _popUpView && _popUpView->IsActive(); }
     engine::Task<> WaitWhileOpen(engine::CancellationToken token) override;
     engine::Task<> ActivatePopUpAsync(bool silent, engine::CancellationToken token) override;
@@ -25,6 +32,7 @@ public:
 
 protected:
     void SetIsViewPooled(bool pooled) { _isViewPooled = pooled; }
+    void SetCardRole(CardRole role) { _cardRole = role; }
     /// Whether it has a view, active or not.
     bool IsOpened() const { return static_cast<bool>(_popUpView); }
     template <class... Actions>
@@ -53,6 +61,9 @@ private:
                                      bool& hasClosed);
     void StopOpening();
     void DisposeView();
+    /// Whether the card slot of the layout that holds `placeholder`, if any, lets this popup open.
+    engine::Task<bool> ClaimCardAsync(engine::Ref<engine::Transform> placeholder, engine::CancellationToken token);
+    void ReleaseCard();
 
     /// Starts the hook of every action, in order, and waits for them all.
     engine::Task<> InvokeActionsAsync(const std::function<engine::Task<>(IPopUpLifecycleAction&)>& hook) const;
@@ -68,6 +79,9 @@ private:
     /// Set while a close is under way; tells whether it got to its end.
     std::optional<engine::CompletionSource<bool>> _closing;
     bool _isViewPooled = false;
+    CardRole _cardRole = CardRole::None;
+    /// The slot that this popup holds.
+    engine::Ref<CardSlot> _cards;
 };
 
 } // namespace velmora

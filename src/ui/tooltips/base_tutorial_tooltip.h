@@ -40,7 +40,9 @@ class BaseTutorialTooltipController : public PooledPopUpController<TView, BaseTu
 
 protected:
     BaseTutorialTooltipController(IInstantiateActorCommand& instantiateActorCommand, ISettingsService& settingsService)
-        : Base(instantiateActorCommand), _settingsService(settingsService) {}
+        : Base(instantiateActorCommand), _settingsService(settingsService) {
+        this->SetCardRole(CardRole::Hint);
+    }
 
     void Close() { Base::ClosePopUpAsync(Base::DisposeToken()).Forget(); }
 

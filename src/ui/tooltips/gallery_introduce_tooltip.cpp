@@ -30,6 +30,7 @@ GalleryIntroduceTooltipController::GalleryIntroduceTooltipController(IInstantiat
                                                                      IScreenService& screenService)
     : ClosablePopUpController(instantiateActorCommand), _settingsService(settingsService) {
     AddLifecycleActions(std::make_unique<ToLeftEffect>(settingsService.CommonAnimation().PanelDuration, screenService));
+    SetCardRole(CardRole::Guide);
 }
 
 engine::Task<> GalleryIntroduceTooltipController::OnOpeningAsync(ViewRef view, None data,
