@@ -113,8 +113,9 @@ Start StartBareProgram(const std::filesystem::path& quads) {
 }
 
 /// From the start of the process to the first picture of the gallery, against a bare program that decodes the same
-/// pictures and draws the same quads once: the ratio is to stay at or below 2. Resident memory then is to stay less
-/// than 30 MB above the bare program's, beside the textures alive: `above_mb` less `pictures_mb`.
+/// pictures and draws the same quads once: the ratio is to stay at or below 2. Each picture is held once, so resident
+/// memory then is to stay at most 30 MB above the bare program's, with nothing taken off: `above_mb` is the whole
+/// difference. `pictures_mb`, the size of the textures alive, only says what a second copy of them would cost.
 void StartToFirstFrame(benchmark::State& state, std::string owner) {
     DemoBackend backend;
     const TemporaryFolder quads;

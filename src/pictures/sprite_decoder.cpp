@@ -2,6 +2,7 @@
 
 #include "engine/async/worker.h"
 #include "engine/image/atlas.h"
+#include "engine/image/codecs.h"
 #include "engine/image/gif_reader.h"
 #include "engine/image/webp_reader.h"
 #include "engine/log/log.h"
@@ -24,6 +25,8 @@ struct DecodedFrames {
     DecodedFrames(DecodedFrames&&) = default;
 
     std::vector<engine::Atlas> Atlases;
+    /// Each atlas as a PNG file, which its texture keeps in place of the pixels once they are on the GPU.
+    std::vector<std::vector<uint8_t>> EncodedAtlases;
     /// One for each area of each atlas, in order.
     std::vector<int> Timestamps;
     std::vector<std::string> LogLines;
@@ -67,8 +70,12 @@ public:
 
 private:
     void Pack() {
-        if (!_unpacked.empty())
-            _frames.Atlases.push_back(engine::PackAtlas(_unpacked, AtlasPadding, _maxAtlasSize));
+        if (_unpacked.empty())
+            return;
+        const engine::Atlas& atlas =
+            _frames.Atlases.emplace_back(engine::PackAtlas(_unpacked, AtlasPadding, _maxAtlasSize));
+        _frames.EncodedAtlases.push_back(
+            engine::EncodePng(atlas.Sheet, engine::PngFormat::Rgba8, engine::PngEffort::Quick));
         _unpacked.clear();
     }
 
@@ -125,8 +132,10 @@ DecodedFrames ReadGif(std::span<const uint8_t> bytes, int imagesPerAtlas, int ma
 SpriteSequencePtr CreateAtlasSequence(DecodedFrames frames, const std::string& atlasTextureName) {
     auto sequence = std::make_shared<SpriteSequence>();
     auto timestamp = frames.Timestamps.begin();
-    for (engine::Atlas& atlas : frames.Atlases) {
-        const engine::TexturePtr texture = engine::Texture::Create(std::move(atlas.Sheet), atlasTextureName);
+    for (size_t index = 0; index < frames.Atlases.size(); ++index) {
+        engine::Atlas& atlas = frames.Atlases[index];
+        const engine::TexturePtr texture = engine::Texture::CreateEncoded(
+            std::move(atlas.Sheet), std::move(frames.EncodedAtlases[index]), atlasTextureName);
         for (const engine::PixelRect& area : atlas.Areas) {
             const auto rect = engine::Rect::FromCorners({area.X, area.Y}, {area.X + area.Width, area.Y + area.Height});
             sequence->Frames.push_back({engine::Sprite::Create(texture, rect), *timestamp++});

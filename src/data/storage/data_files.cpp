@@ -5,6 +5,7 @@
 #include "model/gallery_utility.h"
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 
 namespace velmora::DataFiles {
@@ -27,10 +28,11 @@ std::string PathFor(std::string_view prefix, std::string_view id, std::string_vi
 }
 
 engine::Task<> WritePng(std::string path, engine::TexturePtr texture, engine::PngFormat format) {
-    if (!texture || texture->Pixels().Empty())
+    engine::Picture picture = texture ? texture->Pixels() : engine::Picture();
+    if (picture.Empty())
         throw std::invalid_argument("There is no picture to write.");
     // Someone waits for each of these files: a load for the gallery's preview, a save for its snapshot.
-    auto encode = [picture = texture->Pixels(), format] {
+    auto encode = [picture = std::move(picture), format] {
         return engine::EncodePng(picture, format, engine::PngEffort::Quick);
     };
     co_await engine::ReplaceFileAsync(std::move(path), std::move(encode));
@@ -38,8 +40,15 @@ engine::Task<> WritePng(std::string path, engine::TexturePtr texture, engine::Pn
 
 engine::Task<engine::TexturePtr> ReadPicture(std::string path) {
     std::vector<uint8_t> file = co_await engine::ReadFileAsync(path);
-    auto decode = [file = std::move(file)] { return engine::DecodePicture(file); };
-    co_return engine::Texture::Create(co_await engine::RunOnWorker(std::move(decode)), path);
+    // The file's bytes, not its path, stay with the texture: the file may be replaced while the picture is shown.
+    auto decode = [file = std::move(file)]() mutable {
+        auto read = std::make_unique<std::pair<engine::Picture, std::vector<uint8_t>>>();
+        read->first = engine::DecodePicture(file);
+        read->second = std::move(file);
+        return read;
+    };
+    const auto read = co_await engine::RunOnWorker(std::move(decode));
+    co_return engine::Texture::CreateEncoded(std::move(read->first), std::move(read->second), path);
 }
 
 } // namespace velmora::DataFiles

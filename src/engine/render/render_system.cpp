@@ -35,6 +35,13 @@ void RenderSystem::Remove(IOverlay& overlay) {
 }
 
 bool RenderSystem::DrawScreenIfChanged() {
+    const bool drew = DrawChangedScreen();
+    // A picture that came and was not drawn now is held as its file until it comes into view.
+    Texture::DropUndrawnPixels();
+    return drew;
+}
+
+bool RenderSystem::DrawChangedScreen() {
     const RenderView view{{CurrentScreen().Width, CurrentScreen().Height}};
     if (view.Size.x <= 0 || view.Size.y <= 0)
         return false;

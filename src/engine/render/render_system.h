@@ -28,6 +28,7 @@ public:
     RenderStatistics Statistics() const;
 
 private:
+    bool DrawChangedScreen();
     void PrepareOverlays(const RenderView& view);
     void Gather(const Camera* camera, const RenderView& view);
     GlDevice& Device();

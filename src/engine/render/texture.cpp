@@ -10,7 +10,9 @@ namespace {
 
 // Atomic because the last holder of a texture may be a worker that has just encoded it.
 std::atomic<uint64_t> nextStamp{1}, changes{0};
-std::atomic<size_t> aliveCount{0}, aliveBytes{0};
+std::atomic<size_t> aliveCount{0}, aliveBytes{0}, keptBytes{0};
+/// Textures that may hold pixels that their source can give again. Of the host's thread.
+std::vector<std::weak_ptr<const Texture>> undrawn;
 
 Vector2Int ReadPngSize(std::span<const uint8_t> png) {
     constexpr size_t widthOffset = 16, heightOffset = 20;
@@ -28,6 +30,17 @@ Vector2Int ReadPngSize(std::span<const uint8_t> png) {
 TexturePtr Texture::Create(Picture picture, std::string name) {
     auto texture = std::make_shared<Texture>(Private{}, picture.Size(), TextureFormat::Rgba, std::move(name));
     texture->_picture = std::move(picture);
+    texture->CountKept();
+    return texture;
+}
+
+TexturePtr Texture::CreateEncoded(Picture picture, std::vector<uint8_t> encoded, std::string name) {
+    auto texture = std::make_shared<Texture>(Private{}, picture.Size(), TextureFormat::Rgba, std::move(name));
+    texture->_picture = std::move(picture);
+    texture->_ownedSource = std::move(encoded);
+    texture->_source = texture->_ownedSource;
+    texture->CountKept();
+    undrawn.push_back(texture);
     return texture;
 }
 
@@ -39,12 +52,14 @@ TexturePtr Texture::CreateBlank(int width, int height, TextureFormat format, std
         texture->_picture = Picture(width, height);
     texture->_mipmaps = false;
     texture->_opaque = false;
+    texture->CountKept();
     return texture;
 }
 
 TexturePtr Texture::CreateDeferred(std::span<const uint8_t> png, std::string name) {
     auto texture = std::make_shared<Texture>(Private{}, ReadPngSize(png), TextureFormat::Rgba, std::move(name));
-    texture->_png = png;
+    texture->_source = png;
+    texture->_packed = true;
     return texture;
 }
 
@@ -56,7 +71,7 @@ Texture::Texture(Private, Vector2Int size, TextureFormat format, std::string nam
 }
 
 Texture::~Texture() {
-    _png = {};
+    _packed = false;
     Destroy();
 }
 
@@ -65,10 +80,10 @@ void Texture::SetWrap(TextureWrap wrap) {
         Touch();
 }
 
-const Picture& Texture::Pixels() const {
-    Decode();
-    _pixelsShared = true;
-    return _picture;
+Picture Texture::Pixels() const {
+    if (_destroyed || _format != TextureFormat::Rgba)
+        return {};
+    return _picture.Empty() && !_source.empty() ? DecodePicture(_source) : _picture;
 }
 
 void Texture::Write(const Picture& source, int x, int y) {
@@ -77,9 +92,10 @@ void Texture::Write(const Picture& source, int x, int y) {
     if (_destroyed)
         return;
     Decode();
-    _png = {};
+    ForgetSource();
     _picture.Paste(source, x, y);
     _opaque = false;
+    CountKept();
     TouchRows(y, source.Height());
 }
 
@@ -99,13 +115,15 @@ void Texture::Write(PixelRect area, std::span<const uint8_t> rows) {
 }
 
 void Texture::Destroy() {
-    if (!_png.empty() || std::exchange(_destroyed, true))
+    if (_packed || std::exchange(_destroyed, true))
         return;
     --aliveCount;
     aliveBytes -= ByteCount();
     _picture = {};
     _alpha = std::vector<uint8_t>();
+    ForgetSource();
     _opaque = false;
+    CountKept();
     Touch();
 }
 
@@ -118,8 +136,16 @@ bool Texture::IsOpaque() const {
     return *_opaque;
 }
 
+void Texture::DropUndrawnPixels() {
+    for (const std::weak_ptr<const Texture>& entry : undrawn) {
+        if (const auto texture = entry.lock())
+            texture->DropDecodedPixels();
+    }
+    undrawn.clear();
+}
+
 Texture::Totals Texture::Alive() {
-    return {aliveCount, aliveBytes, changes};
+    return {aliveCount, aliveBytes, keptBytes, changes};
 }
 
 size_t Texture::ByteCount() const {
@@ -140,8 +166,30 @@ void Texture::TouchRows(int first, int count) {
 }
 
 void Texture::Decode() const {
-    if (_picture.Empty() && !_png.empty())
-        _picture = DecodePng(_png);
+    if (_picture.Empty() && !_source.empty() && !_destroyed) {
+        _picture = DecodePicture(_source);
+        CountKept();
+        undrawn.push_back(weak_from_this());
+    }
+}
+
+void Texture::DropDecodedPixels() const {
+    if (!_source.empty() && !_picture.Empty()) {
+        _picture = {};
+        CountKept();
+    }
+}
+
+void Texture::CountKept() const {
+    const size_t kept = _picture.ByteCount() + _alpha.size() + _ownedSource.size();
+    keptBytes += kept - _keptBytes;
+    _keptBytes = kept;
+}
+
+void Texture::ForgetSource() {
+    _source = {};
+    _ownedSource = std::vector<uint8_t>();
+    _packed = false;
 }
 
 } // namespace velmora::engine

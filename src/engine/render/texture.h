@@ -24,20 +24,30 @@ enum class TextureFormat {
 
 enum class TextureWrap { Clamp, Repeat };
 
-/// A picture that can be drawn. Its pixels stay in main memory, where they can be read and from where a lost surface
-/// is restored; the renderer uploads them when they are first drawn. Use it on the host's thread.
+/// A picture that can be drawn. Use it on the host's thread. The renderer uploads its pixels when it is first drawn.
+///
+/// Each picture is held once. A texture that knows the source of its pixels keeps only that source in main memory once
+/// they are on the GPU, or once the screen has been drawn without it: packed art its PNG in the library, a texture of
+/// `CreateEncoded` the file that it was decoded from. It decodes the source again whenever it needs the pixels: when it
+/// is drawn after that, for `Pixels`, for the smaller levels that a later frame asks for, and to restore a lost
+/// surface, whose next frame takes longer for that. A texture made from bare pixels, and one that was written to,
+/// keeps its pixels, since nothing else could give them back.
 ///
 /// It lives as long as someone holds it. `Destroy` frees the pixels earlier, for an owner that cannot know who else
 /// still shows them: a destroyed texture keeps its size, has no pixels and draws nothing.
 ///
-///     TexturePtr texture = Texture::Create(DecodePicture(bytes));
+///     TexturePtr texture = Texture::CreateEncoded(DecodePicture(bytes), bytes);
 ///     renderer->SetSprite(Sprite::Create(texture));
 class Texture final : public std::enable_shared_from_this<Texture> {
     struct Private {};
 
 public:
-    /// Throws PictureError for the empty picture.
+    /// Keeps `picture` for as long as it lives. Throws PictureError for the empty picture.
     static TexturePtr Create(Picture picture, std::string name = {});
+    /// A picture and the bytes of a PNG, JPEG, WebP or GIF file that `DecodePicture` turns into it, such as a
+    /// download as it came. Only the bytes stay once the picture has been uploaded, or once the renderer has drawn the
+    /// screen without it: it is decoded again when it is first drawn later. Throws PictureError for the empty picture.
+    static TexturePtr CreateEncoded(Picture picture, std::vector<uint8_t> encoded, std::string name = {});
     /// A transparent texture to be filled by `Write`, as an atlas is. It is drawn at about its own size: no mipmaps.
     static TexturePtr CreateBlank(int width, int height, TextureFormat format, std::string name = {});
     /// A PNG file that is decoded only when its pixels are needed. The bytes must outlive the texture.
@@ -60,8 +70,9 @@ public:
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap);
 
-    /// Valid until the texture is written to or destroyed. Empty for a destroyed texture and for the Alpha format.
-    const Picture& Pixels() const;
+    /// A copy of its pixels: those it keeps, or else decoded again from its source, which costs a decode. Empty for a
+    /// destroyed texture and for the Alpha format.
+    Picture Pixels() const;
 
     /// Replaces a part of an Rgba texture; only the changed rows are uploaded again. What overhangs is cut.
     void Write(const Picture& source, int x, int y);
@@ -79,11 +90,17 @@ public:
 
     struct Totals {
         size_t Count = 0, Bytes = 0;
+        /// What textures hold in main memory: the pixels that they keep, and the encoded bytes of their own. Packed
+        /// art's PNG files lie in the library and are not counted.
+        size_t KeptBytes = 0;
         /// Grows whenever any texture is changed, destroyed or freed.
         uint64_t Changes = 0;
     };
     /// Over all textures of the process that are not destroyed.
     static Totals Alive();
+    /// Drops the pixels that textures with a source hold and have not uploaded: the renderer calls it once it has
+    /// drawn the screen, so that a picture that is not in view is held only as its source.
+    static void DropUndrawnPixels();
 
 private:
     friend class GpuTextures;
@@ -91,7 +108,14 @@ private:
     size_t ByteCount() const;
     void Touch();
     void TouchRows(int first, int count);
+    /// Makes sure that `_picture` holds the pixels, decoding them from the source where they were dropped.
     void Decode() const;
+    /// After an upload: drops the pixels that the source can give again.
+    void DropDecodedPixels() const;
+    /// Brings this texture's share of the kept bytes up to date.
+    void CountKept() const;
+    /// Forgets where the pixels came from, once they differ from it.
+    void ForgetSource();
 
     std::string _name;
     Vector2Int _size;
@@ -100,13 +124,16 @@ private:
     uint64_t _id, _stamp;
     bool _destroyed = false;
     bool _mipmaps = true;
+    /// Packed art, which everyone shares: `Destroy` leaves it alone.
+    bool _packed = false;
 
-    std::span<const uint8_t> _png;
+    /// The encoded pixels: in the library for packed art, else in `_ownedSource`. Empty when there is no source.
+    std::span<const uint8_t> _source;
+    std::vector<uint8_t> _ownedSource;
     mutable Picture _picture;
-    /// Set once `Pixels` has been called; until then a deferred texture may drop its pixels after an upload.
-    mutable bool _pixelsShared = false;
     mutable std::optional<bool> _opaque;
     std::vector<uint8_t> _alpha;
+    mutable size_t _keptBytes = 0;
     /// The rows written since the last upload.
     mutable int _staleBegin = 0, _staleEnd = 0;
 };

@@ -1,3 +1,4 @@
+#include "engine/image/codecs.h"
 #include "engine/render/screen_renderer.h"
 #include "engine/render/stage_test.h"
 
@@ -65,6 +66,46 @@ TEST_F(RenderScreen, ADestroyedTextureDrawsNothingAndIsNotCounted) {
     EXPECT_TRUE(texture->Pixels().Empty());
     EXPECT_EQ(GetRenderStatistics().Textures, before.Textures);
     EXPECT_EQ(GetRenderStatistics().TextureBytes, before.TextureBytes);
+}
+
+TEST_F(RenderScreen, AnEncodedTextureKeepsOnlyItsFileAndDrawsFromItAsFromItsPixels) {
+    // Translucent and clear pixels with colours of their own, which an upload premultiplies.
+    Picture picture(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.At(x, y) = {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 6), 90,
+                                static_cast<uint8_t>((x + y) % 5 == 0 ? 0 : 60 + x * 4)};
+    const std::vector<uint8_t> file = EncodePng(picture, PngFormat::Rgba8, PngEffort::Quick);
+    const TexturePtr bare = Texture::Create(picture);
+    const size_t keptBefore = Texture::Alive().KeptBytes;
+    const TexturePtr encoded = Texture::CreateEncoded(picture, file);
+    // Out of view: once the screen is drawn without it, it too keeps only its file.
+    const TexturePtr unseen = Texture::CreateEncoded(picture, file);
+    Show(Sprite::Create(unseen, Vector2{0}, 10), {100, 0});
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, 2 * (file.size() + picture.ByteCount()));
+
+    SpriteRenderer& whole = Show(Sprite::Create(encoded, Vector2{0}, 10), {0, 0});
+    Draw();
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, 2 * file.size());
+    EXPECT_EQ(encoded->Pixels(), picture);
+    EXPECT_EQ(unseen->Pixels(), picture);
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, 2 * file.size());
+
+    // A quarter of its size asks for the smaller levels, which the texture decodes its file again for.
+    SpriteRenderer& small = Show(Sprite::Create(encoded, Vector2{0}, 40), {10, 0});
+    const Picture screen = Capture();
+    LoseSurface();
+    EXPECT_TRUE(Capture() == screen);
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, 2 * file.size());
+    // What a texture that keeps its pixels draws in the same places.
+    whole.SetSprite(Sprite::Create(bare, Vector2{0}, 10));
+    small.SetSprite(Sprite::Create(bare, Vector2{0}, 40));
+    EXPECT_TRUE(Capture() == screen);
+
+    encoded->Destroy();
+    unseen->Destroy();
+    EXPECT_EQ(Texture::Alive().KeptBytes, keptBefore);
+    EXPECT_TRUE(encoded->Pixels().Empty());
 }
 
 TEST_F(RenderScreen, AnAlphaAtlasIsUpdatedInPlace) {

@@ -78,8 +78,7 @@ void GpuTextures::Upload(const Texture& texture, Copy& copy, bool mipmaps) {
     }
     copy.Uploaded = true;
     texture._staleBegin = texture._staleEnd = 0;
-    if (!texture._png.empty() && !texture._pixelsShared)
-        texture._picture = {};
+    texture.DropDecodedPixels();
 }
 
 void GpuTextures::UploadAlpha(const Texture& texture, const Copy& copy) {
