@@ -41,8 +41,8 @@ using ItemsByCategories = engine::OrderedMap<std::string, std::vector<std::strin
 /// The catalogue and the player's sneakers, cached until the gallery is left; textures stay for the whole run. All of
 /// it is the signed-in player's, and is forgotten, pictures aside, when another one signs in or another backend is
 /// named. Records are the cached objects themselves. A request belongs to the visit under way and to the account when
-/// it is made: the end of either cancels it, and its reply is neither cached nor handed out. A list reply that is handed out always has
-/// its list, without null entries.
+/// it is made: the end of either cancels it, and its reply is neither cached nor handed out. A list reply that is
+/// handed out always has its list, without null entries.
 class IDtoRepository : public virtual IService {
 public:
     template <class T>
