@@ -477,8 +477,10 @@ protected:
                                     ? Pick(std::array{"gallery-" + _user, std::string("gallery-gone")})
                                     : Pick(std::array{"gallery-mika", "gallery-noor", "gallery-gone"});
         StartEpoch(mode);
+        const bool waits = _isVisitUnderWay;
         NoteVisitRequest();
-        if (std::exchange(_isVisitOfAnother, false))
+        // A visit that the player before opened goes on until it ends, and the request waits for that.
+        if (!waits && std::exchange(_isVisitOfAnother, false))
             ExcuseLateAnswers();
         _lastRequest = Messages().size();
         Post(sandbox::GalleryRequestMessage(request));
@@ -572,6 +574,8 @@ protected:
                 }
                 if (event == "ExitGallery")
                     LetHeldAnswersGo();
+                if (std::exchange(_isVisitOfAnother, false))
+                    ExcuseLateAnswers();
             }
         }
         CheckAfterExit();
@@ -695,13 +699,16 @@ protected:
         const std::vector<SeenObject> objects = Objects();
         std::vector<std::string> wallet;
         std::map<std::string, int> cells;
+        // The item card shows its sneaker in a cell of the same kind, also one of another's gallery in a preview.
+        const bool isBackpackOpen = std::ranges::any_of(
+            objects, [&](const SeenObject& object) { return object.Name == "BackpackClose" && IsOnScreen(object); });
         for (const SeenObject& object : objects) {
             if (!IsOnScreen(object))
                 continue;
             if ((object.Path.ends_with("Wallet/Gold/Amount") || object.Path.ends_with("Wallet/Silver/Amount")) &&
                 object.Text)
                 wallet.push_back(*object.Text);
-            if (object.Name == "BackpackCell")
+            if (object.Name == "BackpackCell" && isBackpackOpen)
                 if (const std::optional<std::string> sneaker = SneakerShownIn(object, objects))
                     ++cells[*sneaker];
         }
@@ -718,7 +725,9 @@ protected:
             wrong += ForeignSneakersIn(cells);
         if (!wrong.empty()) {
             _isBelongingReported = true;
-            ADD_FAILURE() << "Another player's belongings, with " << _user << " signed in:" << wrong << '\n' << Where();
+            ADD_FAILURE() << "Another player's belongings, with " << _user << " signed in:" << wrong << '\n'
+                          << DescribeSituation() << '\n'
+                          << Where();
         }
     }
 
