@@ -83,10 +83,13 @@ void RestService::SetTokenAsync(const TokenReceived& data) {
     UpdateToken({.Token = data.Data.Token, .LocalId = data.Data.LocalId});
     // A first address is no other backend: nothing can have been read before it.
     const bool otherBackend = !urlBefore.empty() && urlBefore != _cachedMainHostUrl;
-    if (hadAccount && (userBefore != UserId() || otherBackend)) {
-        ++Ready().AccountChanges;
-        AccountChangedEvent.Raise();
-    }
+    if (hadAccount && (userBefore != UserId() || otherBackend))
+        RaiseAccountChanged();
+}
+
+void RestService::RaiseAccountChanged() {
+    ++Ready().AccountChanges;
+    AccountChangedEvent.Raise();
 }
 
 void RestService::UpdateToken(TokenResultDto tokenDto) {
@@ -194,8 +197,13 @@ Task<> RestService::RefreshTokenAsync(CancellationToken token) {
         co_return;
     }
     result.ExpiryDate += std::chrono::seconds(std::exchange(result.ExpiresIn, 0));
+    const bool hadAccount = _tokenDto.has_value();
+    const std::string userBefore = UserId();
     UpdateToken(result);
     TokenHelper::StoreTokenLocally(result);
+    // The configured account need not be the one that the host signed in.
+    if (hadAccount && userBefore != UserId())
+        RaiseAccountChanged();
 }
 
 } // namespace velmora

@@ -142,8 +142,8 @@ public:
                                                                  engine::CancellationToken token) override;
     engine::Task<engine::TexturePtr> GetTextureAsync(std::string url, engine::CancellationToken token) override;
 
-    /// For development: signs the configured account in, uses its token from then on and stores it. A refused sign-in
-    /// is logged and changes nothing.
+    /// For development: signs the configured account in, uses its token from then on and stores it; another player
+    /// than the one before raises `AccountChangedEvent`. A refused sign-in is logged and changes nothing.
     engine::Task<> RefreshTokenAsync(engine::CancellationToken token);
     /// For development: see `RestLogListener`. It hears of the JSON requests, the logged upload and the sign-in.
     void SetListener(std::shared_ptr<IRestListener> listener) { _listener = std::move(listener); }
@@ -152,6 +152,7 @@ private:
     void OnDispose() override;
     void SetTokenAsync(const TokenReceived& data);
     void UpdateToken(TokenResultDto tokenDto);
+    void RaiseAccountChanged();
 
     engine::Task<> CheckTokenAsync(engine::CancellationToken token) override;
     engine::Task<std::string> UploadAsync(std::string endpoint, FileDto file, engine::CancellationToken token) override;

@@ -177,6 +177,16 @@ TEST_F(DevelopmentSignIn, ReplacesTheTokenAndStoresItEncrypted) {
     EXPECT_THAT(engine::ReadTextFile(TokenFile), testing::Not(testing::HasSubstr(stored.Token)));
 }
 
+TEST_F(DevelopmentSignIn, AnotherPlayerThanTheHostsIsAChangeOfAccount) {
+    int changes = 0;
+    Rest.AccountChangedEvent.Add(&Rest, [&] { ++changes; });
+    Await(Rest.RefreshTokenAsync({}));
+    EXPECT_EQ(Rest.UserId(), "bob");
+    EXPECT_EQ(changes, 1) << "ann was signed in";
+    Await(Rest.RefreshTokenAsync({}));
+    EXPECT_EQ(changes, 1) << "bob again";
+}
+
 TEST_F(DevelopmentSignIn, AFailureLeavesTheWorkingTokenAndItsFile) {
     Await(Rest.RefreshTokenAsync({}));
     const std::string file = engine::ReadTextFile(TokenFile);
