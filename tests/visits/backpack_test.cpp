@@ -293,6 +293,31 @@ TEST_F(BackpackVisitTest, APageThatOutlivesItsVisitEndsQuietly) {
     EXPECT_EQ(Page(), (Texts{"Long Ledge\nOak"}));
 }
 
+TEST_F(BackpackVisitTest, TemplatesThatCameAfterTheirVisitAreNotTheNextOnes) {
+    constexpr const char* kTemplates = "GET avatars/api/avatar_item_templates";
+    Edit();
+    OpenBackpack();
+    auto& slow = Backend().On(kTemplates).Once().Stall();
+    Tap(FindAll("SubtypeTab").at(1));
+    StepUntil([&] { return slow.Hits() > 0; }, "the request for the templates");
+    TapTab("SubtypeTab", 0);
+    CloseBackpack();
+    Tap("EditorBack");
+    Tap("ExitDiscard");
+    WaitForEvent("ExitGallery");
+
+    const uint32_t transfers = Stats().transfers;
+    slow.Release();
+    StepUntil([&] { return Stats().transfers < transfers; }, "the late templates");
+    Settle();
+
+    Edit();
+    OpenBackpack();
+    TapTab("SubtypeTab", 1);
+    EXPECT_EQ(Page(), (Texts{"Long Ledge\nOak"}));
+    EXPECT_EQ(Backend().Count(kTemplates), 2) << "the next visit took the list that came after the first one's end";
+}
+
 TEST_F(BackpackVisitTest, ARequestThatATabHasReplacedFailsUnseen) {
     Edit();
     OpenBackpack();
