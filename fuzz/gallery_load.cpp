@@ -5,8 +5,11 @@
 #include "engine/serial/json.h"
 #include "support/shipped_room.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -61,7 +64,17 @@ private:
         std::filesystem::copy_file(_emptySnapshot, snapshot, std::filesystem::copy_options::overwrite_existing);
         const GalleryResult saved =
             ShippedRoom::Await(_room.Repository().SaveGallery(_room.Controller(), snapshot, {}), "the save");
-        fuzz::Check(saved.Data() != nullptr, "a loaded gallery could not be saved");
+        if (!saved.Data()) {
+            // The backend keeps a gallery to its owner's sneakers, and an input may name another player's.
+            const std::vector<std::string> refusals = _room.Backend().Refusals();
+            fuzz::Check(std::ranges::any_of(refusals,
+                                            [](const std::string& refusal) {
+                                                return refusal.find("is not one of the gallery owner's") !=
+                                                       std::string::npos;
+                                            }),
+                        "a loaded gallery could not be saved");
+            return;
+        }
 
         std::multiset<std::string> loadedIds, savedIds;
         for (const GalleryItemApiDtoPtr& record : *loaded.Items)

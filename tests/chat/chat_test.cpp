@@ -603,8 +603,16 @@ TEST_P(ChatLooksTest, EveryViewFitsAndTheKeyboardLeavesTheCloseTheInputAndAMessa
     const float rest = Find("ChatSend").Rect.y;
     Tap("ChatInput");
     StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
-    if (upright)
+    if (upright) {
         Resize(screen);
+        Settle();
+        // The overlay that asks for the phone to be turned puts the keyboard away, and the chat stays as it was.
+        EXPECT_FALSE(IsKeyboardShown());
+        EXPECT_TRUE(IsShown("RotatePhoneOverlay"));
+        for (const char* control : {"ChatClose", "ChatInput", "ChatSend"})
+            EXPECT_TRUE(IsInSafeArea(Find(control).Rect, screen)) << control;
+        return;
+    }
     Settle();
     ASSERT_TRUE(IsKeyboardShown());
     const float keyboardTop = float(screen.Height - KeyboardShifter::DefaultAndroidKeyboardHeight);
@@ -624,8 +632,6 @@ TEST_P(ChatLooksTest, EveryViewFitsAndTheKeyboardLeavesTheCloseTheInputAndAMessa
         EXPECT_LT(list.height, 1);
     }
     Screenshot("chat-keyboard" + suffix);
-    if (upright)
-        return;
 
     // The one tap puts the keyboard away and leaves the full chat, and the HUD comes back.
     Tap("ChatClose");
