@@ -33,6 +33,26 @@ protected:
         Tap("BackpackClose");
         WaitUntilShown("EditorBack");
     }
+    /// Edits, asks for the second tab's items while the rule holds them, leaves the gallery without saving, and then
+    /// lets them go and waits until their answer has come. The sneakers are at hand, so their tab lets the window close
+    /// while the other tab's items are still asked for.
+    void LeaveWhileItHolds(test::TestBackend::Rule& held) {
+        Edit();
+        OpenBackpack();
+        held.Stall();
+        Tap(FindAll("SubtypeTab").at(1));
+        StepUntil([&] { return held.Hits() > 0; }, "the held request");
+        TapTab("SubtypeTab", 0);
+        CloseBackpack();
+        Tap("EditorBack");
+        Tap("ExitDiscard");
+        WaitForEvent("ExitGallery");
+
+        const uint32_t transfers = Stats().transfers;
+        held.Release();
+        StepUntil([&] { return Stats().transfers < transfers; }, "the late answer");
+        Settle();
+    }
 
     /// The names on the cells of the page, from the top.
     Texts Page() {
@@ -269,22 +289,7 @@ TEST_F(BackpackVisitTest, ATurnWhileItemsLoadDropsTheirLateAnswer) {
 }
 
 TEST_F(BackpackVisitTest, APageThatOutlivesItsVisitEndsQuietly) {
-    Edit();
-    OpenBackpack();
-    auto& slow = Backend().On("shelf/avatar_items").Stall();
-    Tap(FindAll("SubtypeTab").at(1));
-    StepUntil([&] { return slow.Hits() > 0; }, "the request for the shelves");
-    // The sneakers are at hand, so their tab lets the window close while the shelves are still asked for.
-    TapTab("SubtypeTab", 0);
-    CloseBackpack();
-    Tap("EditorBack");
-    Tap("ExitDiscard");
-    WaitForEvent("ExitGallery");
-
-    const uint32_t transfers = Stats().transfers;
-    slow.Release();
-    StepUntil([&] { return Stats().transfers < transfers; }, "the late page");
-    Settle();
+    LeaveWhileItHolds(Backend().On("shelf/avatar_items"));
     EXPECT_TRUE(Log.Errors().empty()) << Log.Errors().front();
 
     Edit();
@@ -295,21 +300,7 @@ TEST_F(BackpackVisitTest, APageThatOutlivesItsVisitEndsQuietly) {
 
 TEST_F(BackpackVisitTest, TemplatesThatCameAfterTheirVisitAreNotTheNextOnes) {
     constexpr const char* kTemplates = "GET avatars/api/avatar_item_templates";
-    Edit();
-    OpenBackpack();
-    auto& slow = Backend().On(kTemplates).Once().Stall();
-    Tap(FindAll("SubtypeTab").at(1));
-    StepUntil([&] { return slow.Hits() > 0; }, "the request for the templates");
-    TapTab("SubtypeTab", 0);
-    CloseBackpack();
-    Tap("EditorBack");
-    Tap("ExitDiscard");
-    WaitForEvent("ExitGallery");
-
-    const uint32_t transfers = Stats().transfers;
-    slow.Release();
-    StepUntil([&] { return Stats().transfers < transfers; }, "the late templates");
-    Settle();
+    LeaveWhileItHolds(Backend().On(kTemplates).Once());
 
     Edit();
     OpenBackpack();
