@@ -46,16 +46,15 @@ void WalletController::OnDestroy() {
 }
 
 void WalletController::OnAccountChanged() {
-    ++_account;
     SetVelmora(0);
     SetVelmoraGold(0);
     SetWalletFromBackend().Forget();
 }
 
 engine::Task<> WalletController::SetWalletFromBackend() {
-    const unsigned account = _account;
+    const uint64_t account = RestService::AccountChanges();
     const std::shared_ptr<PlayerDto> player = co_await _playerData->GetDto();
-    if (!player || account != _account)
+    if (!player || account != RestService::AccountChanges())
         co_return;
     SetVelmora(player->VelmorasTotal);
     SetVelmoraGold(player->GoldVelmorasTotal);

@@ -45,8 +45,6 @@ private:
     IMessageBus* _messageBus = nullptr;
     IRestService* _restService = nullptr;
     std::shared_ptr<PlayerData> _playerData;
-    /// Counts the changes of account, so that the record of the player before is not shown.
-    unsigned _account = 0;
     engine::Ref<Wallet> _wallet;
     int64_t _velmoraGold = 0, _velmora = 0;
 };
