@@ -109,6 +109,7 @@ engine::Task<> ChatRepository::JoinLivestreamAsync(std::string apiKey, std::stri
 
     const std::shared_ptr<IChatClient> client = factory.CreateClient();
     _client = client;
+    _clientAttempt = attempt;
     _mainChannel = nullptr;
     Relay(client);
     auto localUser = co_await client->ConnectUserAsync({std::move(apiKey), userId, std::move(token)});
@@ -152,9 +153,13 @@ void ChatRepository::Relay(const std::shared_ptr<IChatClient>& client) {
 }
 
 void ChatRepository::OnConnectionChanged(const IChatClient& client, ChatConnectionState current) {
-    if (current == ChatConnectionState::Disconnected && &client != _disconnecting &&
-        _globalEventService->IsChatConnected())
+    if (current != ChatConnectionState::Disconnected || &client == _disconnecting)
+        return;
+    if (_globalEventService->IsChatConnected())
         _globalEventService->TriggerOnChatDisconnected();
+    // Once overtaken, what the join showed is taken down by whatever overtook it, which may already show the next.
+    if (_clientAttempt == _attempt)
+        ChatLost.Raise();
 }
 
 void ChatRepository::Relay(const ChatChannelRef& channel) {
