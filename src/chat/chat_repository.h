@@ -81,8 +81,9 @@ public:
     engine::Task<> JoinLivestreamAsync(std::string apiKey, std::string channelId, std::string token);
     /// Returns at once; the message comes back through `MessageReceived`. A failure is logged.
     void SendMessage(std::string messageText);
-    /// Leaves the channel and disconnects, and overtakes a join under way. Leaving may fail and the disconnect is
-    /// made all the same; the global chat-disconnected event follows a disconnect that succeeded.
+    /// Leaves the channel and disconnects, and overtakes a join under way: a client still connecting is disconnected,
+    /// so that it opens no stream. Leaving may fail and the disconnect is made all the same; the global
+    /// chat-disconnected event follows a disconnect of a connected client that succeeded.
     engine::Task<> DisconnectAsync();
 
     void Inject(engine::Container& container) override { container.Call(this, &ChatRepository::Construct); }
@@ -92,6 +93,8 @@ private:
     void Construct(ApiConfig& apiConfig, IRestService& restService, GlobalEventService& globalEventService,
                    engine::Container& container);
     engine::Task<> SendMessageAsync(std::string messageText);
+    /// Leaves the channel, if any, logging what fails.
+    engine::Task<> LeaveChannelAsync(ChatChannelRef channel);
     /// Leaves and disconnects a client that is no longer the current one, logging what fails.
     engine::Task<> DropAsync(std::shared_ptr<IChatClient> client, ChatChannelRef channel);
     void Relay(const std::shared_ptr<IChatClient>& client);
