@@ -78,5 +78,34 @@ TEST_F(VisitEndTest, AChatConnectUnderWayAtTheExitOpensNoStream) {
     EXPECT_EQ(Backend().Count("GET chat/events"), 0);
 }
 
+TEST_F(VisitEndTest, ACardReopenedByATurnAndLeftWhileItsSneakerIsReadLeavesNothingForTheNextVisit) {
+    const std::string sneaker = std::string("sneakers/") + kSneaker;
+    Preview();
+    Tap(FindItem(kSneaker));
+    FindText("Chalk");
+    Settle();
+    // A turn to portrait closes the card, and the turn back opens it again and reads the sneaker again.
+    auto& reading = Backend().On(sneaker).Stall();
+    Resize(kPortrait);
+    WaitUntilHidden("ItemCardClose");
+    Resize(kLandscape);
+    StepUntil([&] { return reading.Hits() == 1; }, "the reopened card's reading");
+    // The first tap beside the card takes it away, the second leaves.
+    Tap("PreviewBack");
+    WaitUntilHidden("ItemCardClose");
+    const int atExit = Leave("PreviewBack");
+    reading.Release();
+    ExpectNothingAfterTheExit(atExit);
+
+    Preview();
+    Settle();
+    EXPECT_FALSE(IsShown("ItemCardClose"));
+    EXPECT_EQ(Backend().Count(sneaker), 2);
+    // The next visit's card reads the sneaker for itself.
+    Tap(FindItem(kSneaker));
+    FindText("Chalk");
+    EXPECT_EQ(Backend().Count(sneaker), 3);
+}
+
 } // namespace
 } // namespace velmora
