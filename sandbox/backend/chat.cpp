@@ -198,13 +198,17 @@ Response EventStream(Site& site, const ChatCall& call) {
         after = call.Http.Parameter("after");
     Require(!after.empty() && std::to_string(Number(after)) == after, "\"Last-Event-ID\" must be an event's id");
     Response response{.ContentType = "text/event-stream"};
-    response.Stream = [&site, user = call.UserId, channel = call.ChannelId, after](const Response::Writer& write) {
+    response.Stream = [&site, user = call.UserId, channel = call.ChannelId, token = call.Http.Bearer(),
+                       after](const Response::Writer& write) {
         std::string last = after;
         // The client counts the stream as working from its first byte.
         if (!write(": open\n\n"))
             return;
         while (true) {
             const uint64_t generation = site.ChatEvents.Generation();
+            // A user shut out of the chat loses the stream too; asking for it again is refused.
+            if (!Credentials::Match(token, site.Keys.ChannelToken(user, channel)))
+                return;
             const auto events =
                 site.Storage.Run("SELECT seq, type, data FROM chat_events WHERE seq > ? AND channel = ? AND EXISTS "
                                  "(SELECT 1 FROM chat_watchers WHERE channel = ? AND user = ?) ORDER BY seq LIMIT ?",

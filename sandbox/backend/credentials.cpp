@@ -27,6 +27,7 @@ Credentials::Credentials(Database& database, const std::filesystem::path& secret
         WritePrivateFile(secretFile, std::string(_secret.begin(), _secret.end()));
     }
     _database.Run("CREATE TABLE IF NOT EXISTS token_expiries (user TEXT)");
+    _database.Run("CREATE TABLE IF NOT EXISTS channel_token_revocations (user TEXT)");
 }
 
 std::string Credentials::UserToken(const std::string& userId) const {
@@ -54,7 +55,13 @@ std::string Credentials::ChatKey() const {
 }
 
 std::string Credentials::ChannelToken(const std::string& userId, const std::string& channelId) const {
-    return Sign({"channel", userId, channelId});
+    const auto generation =
+        _database.Run("SELECT count(*) FROM channel_token_revocations WHERE user = ?", {userId})[0][0];
+    return Sign({"channel", userId, channelId, generation});
+}
+
+void Credentials::RevokeChannelTokens(const std::string& userId) {
+    _database.Run("INSERT INTO channel_token_revocations VALUES (?)", {userId});
 }
 
 std::string Credentials::SignInKey() const {

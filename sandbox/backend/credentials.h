@@ -24,6 +24,9 @@ public:
 
     std::string ChatKey() const;
     std::string ChannelToken(const std::string& userId, const std::string& channelId) const;
+    /// Ends the validity of the user's chat tokens, as a chat service does when it shuts a user out; `ChannelToken`
+    /// then answers new ones. Open streams see it when they next wake (`Server::RevokeChatTokens` wakes them).
+    void RevokeChannelTokens(const std::string& userId);
 
     std::string SignInKey() const;
     std::string Password(const std::string& userId) const;

@@ -39,6 +39,11 @@ Credentials& Server::Keys() {
     return _site->Keys;
 }
 
+void Server::RevokeChatTokens(const std::string& userId) {
+    _site->Keys.RevokeChannelTokens(userId);
+    _site->ChatEvents.Raise();
+}
+
 std::string Server::Connection() const {
     const Credentials& keys = _site->Keys;
     Json users = Json::array();

@@ -34,6 +34,8 @@ public:
     std::string Url() const;
     std::string ChatUrl() const;
     Credentials& Keys();
+    /// Shuts the user out of the chat: their open streams end, and their chat tokens are refused from now on.
+    void RevokeChatTokens(const std::string& userId);
 
     /// The content of `connection.json`.
     std::string Connection() const;

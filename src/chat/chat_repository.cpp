@@ -63,6 +63,9 @@ engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galler
     engine::LogInfo("ChannelId: {}", result.Data()->ChannelId);
     try {
         co_await JoinLivestreamAsync(std::move(streamApiKey), result.Data()->ChannelId, result.Data()->Token);
+    } catch (const engine::OperationCanceled&) {
+        // A disconnect ended the connect under way.
+        co_return;
     } catch (const std::exception& error) {
         // The visit goes on without its chat; nothing is tried again until the next gallery.
         engine::LogWarning("Connection Failed: {}", error.what());
@@ -109,6 +112,7 @@ engine::Task<> ChatRepository::JoinLivestreamAsync(std::string apiKey, std::stri
 
     const std::shared_ptr<IChatClient> client = factory.CreateClient();
     _client = client;
+    _clientAttempt = attempt;
     _mainChannel = nullptr;
     Relay(client);
     auto localUser = co_await client->ConnectUserAsync({std::move(apiKey), userId, std::move(token)});
@@ -152,9 +156,13 @@ void ChatRepository::Relay(const std::shared_ptr<IChatClient>& client) {
 }
 
 void ChatRepository::OnConnectionChanged(const IChatClient& client, ChatConnectionState current) {
-    if (current == ChatConnectionState::Disconnected && &client != _disconnecting &&
-        _globalEventService->IsChatConnected())
+    if (current != ChatConnectionState::Disconnected || &client == _disconnecting)
+        return;
+    if (_globalEventService->IsChatConnected())
         _globalEventService->TriggerOnChatDisconnected();
+    // Once overtaken, what the join showed is taken down by whatever overtook it, which may already show the next.
+    if (_clientAttempt == _attempt)
+        ChatLost.Raise();
 }
 
 void ChatRepository::Relay(const ChatChannelRef& channel) {
@@ -238,21 +246,14 @@ engine::Task<> ChatRepository::DisconnectAsync() {
     ++_attempt;
     // A join under way sees that it was overtaken and drops its own client.
     const std::shared_ptr<IChatClient> client = _client;
-    if (!client || !client->IsConnected())
+    if (!client)
         co_return;
-    if (const ChatChannelRef channel = _mainChannel) {
-        try {
-            co_await channel->LeaveAsync();
-        } catch (const engine::HttpError& error) {
-            // A service out of reach, as when the phone is offline at a quit, is a warning; a refusal is an error.
-            if (error.Failure() == engine::HttpFailure::Status)
-                engine::LogError("Leaving the chat channel failed: {}", error.what());
-            else
-                engine::LogWarning("Leaving the chat channel failed: {}", error.what());
-        } catch (const std::exception& error) {
-            engine::LogError("Leaving the chat channel failed: {}", error.what());
-        }
-    }
+    const bool isConnecting = client->ConnectionState() == ChatConnectionState::Connecting;
+    if (!isConnecting && !client->IsConnected())
+        co_return;
+    // The disconnect goes out right behind the leave, not after its answer: until the disconnect, the client opens a
+    // stream that breaks again, and a connect under way opens one as it is answered, for a visit that has ended.
+    const engine::Task<> leave = isConnecting ? engine::Task<>() : LeaveChannelAsync(_mainChannel);
     _disconnecting = client.get();
     try {
         co_await client->DisconnectUserAsync();
@@ -261,7 +262,25 @@ engine::Task<> ChatRepository::DisconnectAsync() {
         throw;
     }
     _disconnecting = nullptr;
-    _globalEventService->TriggerOnChatDisconnected();
+    co_await leave;
+    if (!isConnecting)
+        _globalEventService->TriggerOnChatDisconnected();
+}
+
+engine::Task<> ChatRepository::LeaveChannelAsync(ChatChannelRef channel) {
+    if (!channel)
+        co_return;
+    try {
+        co_await channel->LeaveAsync();
+    } catch (const engine::HttpError& error) {
+        // A service out of reach, as when the phone is offline at a quit, is a warning; a refusal is an error.
+        if (error.Failure() == engine::HttpFailure::Status)
+            engine::LogError("Leaving the chat channel failed: {}", error.what());
+        else
+            engine::LogWarning("Leaving the chat channel failed: {}", error.what());
+    } catch (const std::exception& error) {
+        engine::LogError("Leaving the chat channel failed: {}", error.what());
+    }
 }
 
 } // namespace velmora

@@ -52,6 +52,9 @@ public:
     // Raised here, in this order, when a join has completed.
     engine::Event<ChatChannelRef> ChatReady;
     engine::Event<std::vector<ChatMessageRef>> MessagesPopulated;
+    /// The service has refused or ended the connection of the latest join, before or after it completed: that chat is
+    /// gone for the rest of the visit. Not raised once a disconnect or a later join has overtaken it.
+    engine::Event<> ChatLost;
 
     /// Of the connected user; empty before a connect has succeeded.
     std::string StreamUserId() const;
@@ -78,8 +81,9 @@ public:
     engine::Task<> JoinLivestreamAsync(std::string apiKey, std::string channelId, std::string token);
     /// Returns at once; the message comes back through `MessageReceived`. A failure is logged.
     void SendMessage(std::string messageText);
-    /// Leaves the channel and disconnects, and overtakes a join under way. Leaving may fail and the disconnect is
-    /// made all the same; the global chat-disconnected event follows a disconnect that succeeded.
+    /// Leaves the channel and disconnects, and overtakes a join under way: a client still connecting is disconnected,
+    /// so that it opens no stream. Leaving may fail and the disconnect is made all the same; the global
+    /// chat-disconnected event follows a disconnect of a connected client that succeeded.
     engine::Task<> DisconnectAsync();
 
     void Inject(engine::Container& container) override { container.Call(this, &ChatRepository::Construct); }
@@ -89,10 +93,12 @@ private:
     void Construct(ApiConfig& apiConfig, IRestService& restService, GlobalEventService& globalEventService,
                    engine::Container& container);
     engine::Task<> SendMessageAsync(std::string messageText);
+    /// Leaves the channel, if any, logging what fails.
+    engine::Task<> LeaveChannelAsync(ChatChannelRef channel);
     /// Leaves and disconnects a client that is no longer the current one, logging what fails.
     engine::Task<> DropAsync(std::shared_ptr<IChatClient> client, ChatChannelRef channel);
     void Relay(const std::shared_ptr<IChatClient>& client);
-    /// A client that the service has refused or whose connection has ended leaves no chat button behind.
+    /// A client that the service has refused or whose connection has ended leaves no chat button and no chat behind.
     void OnConnectionChanged(const IChatClient& client, ChatConnectionState current);
     void Relay(const ChatChannelRef& channel);
     void StopRelaying();
@@ -103,6 +109,8 @@ private:
     ChatChannelRef _mainChannel;
     /// Counts the joins begun and the disconnects asked for; a join goes on only while it is the latest of them.
     int _attempt = 0;
+    /// The value of `_attempt` for the join that made `_client`.
+    int _clientAttempt = 0;
     /// The client that `DisconnectAsync` is ending; its own end is told of there.
     const IChatClient* _disconnecting = nullptr;
 

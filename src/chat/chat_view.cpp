@@ -61,12 +61,16 @@ void ChatView::Construct(IGalleryBackendRepository& galleryBackendRepository, Gl
 }
 
 void ChatView::OnExitGallery() {
+    HideChat();
+    _ownReactions.Forget();
+}
+
+void ChatView::HideChat() {
     // The HUD panels must not stay locked out by a full chat that is gone.
     if (_chatPanel->Owner().IsActiveSelf())
         _globalEventService->TriggerOnChatClosed(*this);
     CloseAllChat();
     SetChatVisibility(ChatVisibilityStatus::Off);
-    _ownReactions.Forget();
 }
 
 void ChatView::OnStart() {
@@ -89,6 +93,7 @@ void ChatView::RegisterEvents() {
     repository.ClientConnected.Add(this, &ChatView::OnClientConnected);
     repository.ClientConnectionChanged.Add(this, &ChatView::OnClientConnectionChanged);
     repository.ChatReady.Add(this, &ChatView::OnChatReady);
+    repository.ChatLost.Add(this, &ChatView::HideChat);
     repository.MessagesPopulated.Add(this, &ChatView::OnMessagesPopulated);
 
     _sendMessageButton->ClickEvent.Add(this, [this] { OnChatInputFieldSubmitted(_chatInputField->GetText()); });

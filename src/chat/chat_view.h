@@ -100,6 +100,9 @@ private:
                    IGallerySceneStateController& gallerySceneStateController);
     /// The chat's views go with the visit, so that they are not drawn over what the host opens next.
     void OnExitGallery();
+    /// Takes the chat off the screen, and gives the HUD back if the full chat covered it: at the exit, and when the
+    /// service has taken the chat away.
+    void HideChat();
     void OnStart() override;
     void RegisterEvents();
     /// Only while the visit of `visit` lasts: a metadata reading that outlives it connects nothing.

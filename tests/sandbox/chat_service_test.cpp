@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
 
+#include <future>
+
 namespace velmora::test {
 namespace {
 
@@ -42,6 +44,37 @@ Answer Fetch(const std::string& method, const std::string& url, const std::vecto
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_slist_free_all(list);
     return {status, Json::parse(text, nullptr, false)};
+}
+
+/// Reads `GET events` until the service ends it, telling `opened` at its first bytes. Gives up after 30 s.
+std::string Stream(const std::string& url, const std::vector<std::string>& headers, std::promise<void>& opened) {
+    const std::unique_ptr<CURL, void (*)(CURL*)> owner(curl_easy_init(), curl_easy_cleanup);
+    CURL* curl = owner.get();
+    curl_slist* list = nullptr;
+    for (const std::string& header : headers)
+        list = curl_slist_append(list, header.c_str());
+    struct Read {
+        std::string Text;
+        std::promise<void>* Opened;
+    } read{{}, &opened};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, list);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &read);
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* into) {
+            auto& read = *static_cast<Read*>(into);
+            if (read.Text.empty())
+                read.Opened->set_value();
+            read.Text.append(data, size);
+            return size;
+        });
+    const CURLcode result = curl_easy_perform(curl);
+    curl_slist_free_all(list);
+    if (read.Text.empty())
+        opened.set_value();
+    return result == CURLE_OK ? read.Text : "failed: " + std::string(curl_easy_strerror(result));
 }
 
 class ChatService : public testing::Test {
@@ -132,6 +165,30 @@ TEST_F(ChatService, AQueryFindsOnlyTheTokensChannel) {
         ids(R"([{"field": "members", "anyOf": ["nobody", "bob"]}, {"field": "id", "anyOf": ["livestream-room"]}])",
             "ann", "livestream-room"),
         Ids{"livestream-room"});
+}
+
+TEST_F(ChatService, AUserShutOutLosesTheOpenStreamAndTheTokensUntilTheyAskAgain) {
+    const std::string token = Backend.Keys().ChannelToken("ann", "livestream-room");
+    const std::vector<std::string> asAnn{"X-Chat-Key: " + Backend.ChatKey(), "X-Chat-User: ann",
+                                         "Authorization: Bearer " + token, "Last-Event-ID: 0"};
+    std::promise<void> opened;
+    std::future<std::string> stream =
+        std::async(std::launch::async, [&] { return Stream(Backend.ChatUrl() + "/events", asAnn, opened); });
+    opened.get_future().wait();
+    Backend.RevokeChatTokens("ann");
+    // Ended by the service, not by the time-out.
+    EXPECT_EQ(stream.get(), ": open\n\n");
+
+    EXPECT_EQ(Fetch("POST", Backend.ChatUrl() + "/connect", asAnn, "{}").Status, 401);
+    EXPECT_EQ(Fetch("GET", Backend.ChatUrl() + "/events?after=0", asAnn, "").Status, 401);
+    EXPECT_EQ(Ask("POST", "connect", "{}", "bob").Status, 200) << "another user was shut out too";
+    // The backend hands out a token that is good again.
+    const Answer granted =
+        Fetch("POST", Backend.Url() + "/friends/api/channel", {"Authorization: Bearer " + Backend.Token("ann")},
+              R"({"id": "room", "type": "livestream"})");
+    ASSERT_EQ(granted.Status, 200);
+    EXPECT_NE(granted.Body["token"], token);
+    EXPECT_EQ(Ask("POST", "connect").Status, 200);
 }
 
 } // namespace

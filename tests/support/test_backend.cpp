@@ -205,6 +205,10 @@ sandbox::Credentials& TestBackend::Keys() const {
     return _state->Running().Keys();
 }
 
+void TestBackend::RevokeChatTokens(const std::string& userId) {
+    _state->Running().RevokeChatTokens(userId);
+}
+
 std::vector<Request> TestBackend::Requests(const std::string& pattern) const {
     const std::lock_guard lock(_state->Mutex);
     std::vector<Request> matching;

@@ -122,6 +122,8 @@ public:
     std::string Token(const std::string& userId) const;
     /// The other keys, and `Expire`.
     sandbox::Credentials& Keys() const;
+    /// Shuts the user out of the chat, as a service does: their open streams end, and their chat tokens are refused.
+    void RevokeChatTokens(const std::string& userId);
 
     /// The matching requests received so far, oldest first, also across restarts.
     std::vector<sandbox::Request> Requests(const std::string& pattern = {}) const;

@@ -49,5 +49,63 @@ TEST_F(VisitEndTest, AMetadataReadingThatOutlivesAPreviewConnectsNoChatAndReadsN
     EXPECT_FALSE(IsShown("ChatOpen"));
 }
 
+TEST_F(VisitEndTest, AChatStreamThatBrokeIsNotOpenedAgainAfterTheExit) {
+    Preview("noor");
+    WaitUntilShown("PreviewChat");
+    // The stream breaks, and the service stays away for it.
+    auto& away = Backend().On("GET chat/events").Answer(503);
+    const int opened = Backend().Count("GET chat/events");
+    Backend().Restart();
+    StepUntil([&] { return Backend().Count("GET chat/events") > opened; }, "the stream to be asked for again");
+
+    // While the leave is held, the stream's next try would come.
+    auto& leave = Backend().On("/leave").Stall();
+    const int atExit = Leave("PreviewBack");
+    StepSeconds(4);
+    leave.Release();
+    away.Release();
+    ExpectNothingAfterTheExit(atExit);
+    EXPECT_EQ(Backend().Count("POST chat/disconnect"), 1);
+}
+
+TEST_F(VisitEndTest, AChatConnectUnderWayAtTheExitOpensNoStream) {
+    auto& connect = Backend().On("POST chat/connect").Stall();
+    Preview("noor");
+    StepUntil([&] { return connect.Hits() == 1; }, "the connect");
+    const int atExit = Leave("PreviewBack");
+    connect.Release();
+    ExpectNothingAfterTheExit(atExit);
+    EXPECT_EQ(Backend().Count("GET chat/events"), 0);
+}
+
+TEST_F(VisitEndTest, ACardReopenedByATurnAndLeftWhileItsSneakerIsReadLeavesNothingForTheNextVisit) {
+    const std::string sneaker = std::string("sneakers/") + kSneaker;
+    Preview();
+    Tap(FindItem(kSneaker));
+    FindText("Chalk");
+    Settle();
+    // A turn to portrait closes the card, and the turn back opens it again and reads the sneaker again.
+    auto& reading = Backend().On(sneaker).Stall();
+    Resize(kPortrait);
+    WaitUntilHidden("ItemCardClose");
+    Resize(kLandscape);
+    StepUntil([&] { return reading.Hits() == 1; }, "the reopened card's reading");
+    // The first tap beside the card takes it away, the second leaves.
+    Tap("PreviewBack");
+    WaitUntilHidden("ItemCardClose");
+    const int atExit = Leave("PreviewBack");
+    reading.Release();
+    ExpectNothingAfterTheExit(atExit);
+
+    Preview();
+    Settle();
+    EXPECT_FALSE(IsShown("ItemCardClose"));
+    EXPECT_EQ(Backend().Count(sneaker), 2);
+    // The next visit's card reads the sneaker for itself.
+    Tap(FindItem(kSneaker));
+    FindText("Chalk");
+    EXPECT_EQ(Backend().Count(sneaker), 3);
+}
+
 } // namespace
 } // namespace velmora
