@@ -21,7 +21,8 @@ typedef struct velmora_object {
     const char* item;
 } velmora_object;
 
-/* Calls `visit` for each active object that is drawn or takes touches, parents before their children. */
+/* Calls `visit` for each active object that is drawn or takes touches, parents before their children. An object of the
+   interface that lies wholly beneath an opaque panel drawn after it, such as a full-screen overlay, is left out. */
 VELMORA_API velmora_status velmora_inspect(velmora_gallery* gallery,
                                            void (*visit)(void* user, const velmora_object* object), void* user);
 

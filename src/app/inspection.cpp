@@ -58,14 +58,36 @@ void Inspect(const engine::SceneObject& object, const Appearances& drawn,
         Inspect(child->Owner(), drawn, visit);
 }
 
+/// Marks the objects of the interface that lie wholly beneath one that hides its rect, such as a full-screen overlay:
+/// drawn or not, nobody sees them, and what touches them is what lies over them.
+std::vector<bool> HiddenBeneath(const std::vector<engine::CanvasObject>& objects) {
+    constexpr float Slack = 0.5f;
+    std::vector<bool> hidden(objects.size());
+    for (size_t cover = 0; cover < objects.size(); ++cover) {
+        if (!objects[cover].Hides)
+            continue;
+        const engine::Rect area = objects[cover].ScreenRect;
+        for (size_t below = 0; below < cover; ++below) {
+            const engine::Rect& rect = objects[below].ScreenRect;
+            hidden[below] =
+                hidden[below] || (rect.X >= area.X - Slack && rect.Y >= area.Y - Slack &&
+                                  rect.Max().x <= area.Max().x + Slack && rect.Max().y <= area.Max().y + Slack);
+        }
+    }
+    return hidden;
+}
+
 } // namespace
 
 void InspectObjects(const std::function<void(const velmora_object&)>& visit) {
     Appearances drawn;
     for (const engine::DrawnSprite& sprite : engine::ListDrawnSprites())
         drawn[sprite.Object] = {sprite.ScreenRect};
-    for (engine::CanvasObject& object : engine::ListCanvasObjects())
-        drawn[object.Object] = {object.ScreenRect, std::move(object.Text)};
+    std::vector<engine::CanvasObject> objects = engine::ListCanvasObjects();
+    const std::vector<bool> hidden = HiddenBeneath(objects);
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (!hidden[i])
+            drawn[objects[i].Object] = {objects[i].ScreenRect, std::move(objects[i].Text)};
     for (const engine::SceneObject* root : engine::RootObjects())
         Inspect(*root, drawn, visit);
 }

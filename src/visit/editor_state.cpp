@@ -89,8 +89,11 @@ void GalleryEditorState::OnLandscape() {
 }
 
 void GalleryEditorState::OnPortrait() {
+    // A question and the guides wait beneath the request to turn the phone, which hides them and takes every touch, so
+    // that they are there as they were when it is turned back. A question closed here would lose its answer, and the
+    // first visit's guides would not come again.
     Leave(DisposeToken()).Forget();
-    CloseDialogsAndBar();
+    _progressBar.Hide(DisposeToken()).Forget();
 }
 
 void GalleryEditorState::OnVisitEnded() {

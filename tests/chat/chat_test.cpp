@@ -606,11 +606,16 @@ TEST_P(ChatLooksTest, EveryViewFitsAndTheKeyboardLeavesTheCloseTheInputAndAMessa
     if (upright) {
         Resize(screen);
         Settle();
-        // The overlay that asks for the phone to be turned puts the keyboard away, and the chat stays as it was.
+        // The overlay that asks for the phone to be turned puts the keyboard away and hides the chat, which stays as
+        // it was for the turn back.
         EXPECT_FALSE(IsKeyboardShown());
         EXPECT_TRUE(IsShown("RotatePhoneOverlay"));
         for (const char* control : {"ChatClose", "ChatInput", "ChatSend"})
-            EXPECT_TRUE(IsInSafeArea(Find(control).Rect, screen)) << control;
+            EXPECT_FALSE(IsShown(control)) << control;
+        Resize(Sideways(screen));
+        WaitUntilHidden("RotatePhoneOverlay");
+        for (const char* control : {"ChatClose", "ChatInput", "ChatSend"})
+            EXPECT_TRUE(IsInSafeArea(Find(control).Rect, Sideways(screen))) << control;
         return;
     }
     Settle();

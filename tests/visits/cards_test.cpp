@@ -2,14 +2,15 @@
 #include "support/visit_test.h"
 
 #include <functional>
+#include <map>
 
 namespace velmora {
 namespace {
 
 /// What shows that a card, a window or an overlay is up: one of its controls.
-const std::vector<std::string> kCards{"IntroductionClose", "GuidesClose",   "ExitStay",
-                                      "ItemCardClose",     "BackpackClose", "AddSpaceClose",
-                                      "ChatClose",         "ErrorBack",     "RotatePhoneOverlay"};
+const std::vector<std::string> kCards{"IntroductionClose",  "GuidesClose",   "ExitStay",  "ItemCardClose",
+                                      "BackpackClose",      "AddSpaceClose", "ChatClose", "ErrorBack",
+                                      "RotatePhoneOverlay", "LoadingOverlay"};
 /// The controls that may stay in sight beside a card. The share is left out: it waits for the host's answer.
 const std::vector<std::string> kControls{"EditorBack", "EditorGuides", "EditorInventory", "PreviewBack",
                                          "ChatOpen",   "JumpBack",     "AddSpace"};
@@ -39,6 +40,34 @@ protected:
         EXPECT_LE(shown.size(), 1u) << what << ": " << testing::PrintToString(shown) << "\n" << DescribeSituation();
     }
 
+    /// Turns the phone upright, where only the request to turn it back is to be seen, and back again, where `card` is
+    /// to be up as it was.
+    void TurnAndBack(const std::string& card, const std::function<void()>& upright = {}) {
+        const std::string name = "cards-" + card + "-" + GetParam().Name;
+        Screenshot(name);
+        Resize(Turned(GetParam().Screen));
+        Settle();
+        ExpectOneCardAtMost("a turn to portrait with " + card);
+        EXPECT_TRUE(IsShown("RotatePhoneOverlay") || IsShown("LoadingOverlay")) << card;
+        Screenshot(name + "-turned");
+        if (upright)
+            upright();
+        Resize(GetParam().Screen);
+        Settle();
+        ExpectOneCardAtMost("the turn back with " + card);
+        EXPECT_TRUE(IsShown(card)) << "the turn back lost " << card << "\n" << DescribeSituation();
+        Screenshot(name + "-back");
+    }
+
+    /// Where the room's things lie, on the screen or beside it, which tells where the camera is.
+    std::map<std::string, velmora_rect> ItemPlaces() {
+        std::map<std::string, velmora_rect> items;
+        for (const SeenObject& object : Objects())
+            if (object.Item)
+                items[*object.Item] = object.Rect;
+        return items;
+    }
+
     /// Taps each control in sight, with the card that `open` brings up before every tap.
     void WalkControls(const std::string& card, const std::function<void()>& open, const std::string& home) {
         for (const std::string& control : kControls) {
@@ -50,20 +79,14 @@ protected:
             ExpectOneCardAtMost(control + " tapped over " + card);
         }
         Reopen(card, open, home);
-        Screenshot("cards-" + card + "-" + GetParam().Name);
-        Resize(Turned(GetParam().Screen));
-        Settle();
-        ExpectOneCardAtMost("a turn to portrait with " + card);
-        Screenshot("cards-" + card + "-" + GetParam().Name + "-turned");
-        for (const std::string& control : kControls)
-            if (IsShown(control)) {
-                Tap(control);
-                Settle();
-                ExpectOneCardAtMost(control + " tapped in portrait after " + card);
-            }
-        Resize(GetParam().Screen);
-        Settle();
-        ExpectOneCardAtMost("the turn back with " + card);
+        TurnAndBack(card, [&] {
+            for (const std::string& control : kControls)
+                if (IsShown(control)) {
+                    Tap(control);
+                    Settle();
+                    ExpectOneCardAtMost(control + " tapped in portrait after " + card);
+                }
+        });
     }
 
     void Reopen(const std::string& card, const std::function<void()>& open, const std::string& home) {
@@ -75,12 +98,15 @@ protected:
                     break;
                 }
         if (!IsShown(home))
-            home == "EditorBack" ? Edit() : Preview();
+            home == "EditorBack" ? Edit() : Preview(_owner);
         if (!IsShown(card))
             open();
         WaitUntilShown(card);
         Settle();
     }
+
+    /// Of the gallery that a preview opens.
+    std::string _owner = "mika";
 };
 
 TEST_P(CardsTest, TheFirstVisitsCardsHoldTheScreenAgainstTheHud) {
@@ -96,6 +122,8 @@ TEST_P(CardsTest, TheFirstVisitsCardsHoldTheScreenAgainstTheHud) {
             ExpectOneCardAtMost(control + " tapped over the welcome");
             EXPECT_TRUE(IsShown("IntroductionClose")) << control << " took the welcome away";
         }
+    // A turn is no step of the road: the welcome comes back, and so do the guides that follow it.
+    TurnAndBack("IntroductionClose");
     Tap("IntroductionClose");
     WaitUntilShown("GuidesClose");
     Settle();
@@ -105,6 +133,9 @@ TEST_P(CardsTest, TheFirstVisitsCardsHoldTheScreenAgainstTheHud) {
             Settle();
             ExpectOneCardAtMost(control + " tapped over the guides");
         }
+    TurnAndBack("GuidesClose");
+    Tap("GuidesClose");
+    WaitUntilHidden("GuidesClose");
 }
 
 TEST_P(CardsTest, EachCardOfAnEditMeetsEachControlAloneOnTheScreen) {
@@ -125,6 +156,58 @@ TEST_P(CardsTest, TheCardOfAPreviewMeetsEachControlAloneOnTheScreen) {
     Preview();
     WalkControls(
         "ItemCardClose", [&] { Tap(FindItem(kSneaker)); }, "PreviewBack");
+}
+
+TEST_P(CardsTest, TheWholeChatWaitsUnseenBehindTheRequestToTurnThePhone) {
+    ChatUrl = Backend().ChatUrl();
+    _owner = "noor";
+    Start(GetParam().Screen);
+    Preview(_owner);
+    WalkControls(
+        "ChatClose", [&] { Tap("ChatOpen"); }, "PreviewBack");
+}
+
+TEST_P(CardsTest, TheAddSpacePopupTheCameraAndTheHudAreAsTheyWereAfterATurn) {
+    Start(GetParam().Screen);
+    Edit();
+    ASSERT_TRUE(PullToTheRoomEnd());
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceClose");
+    Settle();
+    const auto items = ItemPlaces();
+    ASSERT_FALSE(items.empty());
+    const bool hudShown = IsShown("EditorBack");
+    TurnAndBack("AddSpaceClose");
+    EXPECT_EQ(IsShown("EditorBack"), hudShown) << "the HUD beside the popup";
+    const auto after = ItemPlaces();
+    for (const auto& [id, rect] : items) {
+        ASSERT_TRUE(after.contains(id)) << id << " has gone";
+        EXPECT_NEAR(after.at(id).x, rect.x, 1) << id;
+    }
+    Tap("AddSpaceClose");
+    WaitUntilShown("AddSpace");
+}
+
+TEST_P(CardsTest, TheSharesOverlayAloneCoversTheRequestToTurnThePhone) {
+    Start(GetParam().Screen);
+    Edit();
+    Tap("EditorShare");
+    WaitForEvent("Share");
+    Settle();
+    ExpectOneCardAtMost("the share's overlay");
+    Resize(Turned(GetParam().Screen));
+    Settle();
+    EXPECT_TRUE(IsShown("LoadingOverlay"));
+    ExpectOneCardAtMost("a turn to portrait during the share");
+    Screenshot("cards-share-" + std::string(GetParam().Name) + "-turned");
+    Post(sandbox::ShareResultMessage(sandbox::ShareResult::Success));
+    WaitUntilShown("RotatePhoneOverlay");
+    Settle();
+    ExpectOneCardAtMost("the share's end in portrait");
+    Resize(GetParam().Screen);
+    WaitUntilShown("EditorBack");
+    Settle();
+    EXPECT_TRUE(CardsShown().empty()) << testing::PrintToString(CardsShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardsTest,

@@ -64,6 +64,7 @@ TEST_F(SharingVisitTest, EveryAnswerOfTheHostGivesTheEditorBack) {
     std::optional<uint64_t> textureBytes;
     for (const auto& [result, name] : answers) {
         std::filesystem::remove(SharedFile());
+        const Point back = Find("EditorBack").Center();
         const std::string message = StartSharing();
         EXPECT_EQ(sandbox::MessageText(message, "/data/path"), SharedFile().string()) << name;
         EXPECT_EQ(sandbox::MessageText(message, "/data/galleryId"), kGallery) << name;
@@ -82,7 +83,7 @@ TEST_F(SharingVisitTest, EveryAnswerOfTheHostGivesTheEditorBack) {
         // The host takes its time, and the module waits for it behind the overlay.
         StepSeconds(2);
         EXPECT_TRUE(IsShown("LoadingOverlay")) << name;
-        Tap(Find("EditorBack"));
+        Tap(back);
         Settle();
         EXPECT_FALSE(IsShown("ExitStay")) << name << ": the overlay let a touch through.";
 
@@ -129,11 +130,11 @@ TEST_F(SharingVisitTest, TheOverlayGoesWithTheShareThoughAnObjectWasPickedUpMean
     StepSeconds(0.4f);
     WaitForEvent("Share");
     EXPECT_TRUE(IsShown("LoadingOverlay"));
-    EXPECT_TRUE(IsShown("BackpackDrop")) << "The clock was not picked up.";
-    Release();
 
     Post(sandbox::ShareResultMessage(ShareResult::Dismissed));
     WaitUntilHidden("LoadingOverlay");
+    EXPECT_TRUE(IsShown("BackpackDrop")) << "The clock was not picked up.";
+    Release();
     WaitUntilShown("EditorBack");
 }
 

@@ -71,6 +71,8 @@ struct CanvasObject {
     /// In pixels from the screen's lower-left corner; it may lie off the screen or outside its clip.
     Rect ScreenRect;
     std::optional<std::string> Text;
+    /// It is drawn over all of its rect, unclipped and unturned, in a colour through which nothing shows.
+    bool Hides = false;
 };
 /// Every object of the screen's canvases that is drawn or takes touches, back to front.
 std::vector<CanvasObject> ListCanvasObjects();

@@ -201,15 +201,28 @@ private:
     bool Enter(Visit& visit) override {
         const CanvasNode& node = visit.Node;
         const bool drawn = node.Graphic && node.Graphic->Alpha() * node.Tint.A > 0;
-        if (drawn || (node.TakesTouches && !node.IgnoresTouches))
+        if (drawn || (node.TakesTouches && !node.IgnoresTouches)) {
+            const Affine& toPixels = visit.ToPixels;
+            const bool hides = drawn && _clips == 0 && !node.Mask && node.Zoom == 1 && node.Tint.A >= 1 &&
+                               toPixels.AxisX.y == 0 && toPixels.AxisY.x == 0 && node.Graphic->HidesItsRect();
             _objects.push_back(
-                {&visit.Object, visit.ToPixels(visit.Area), drawn ? node.Graphic->ShownText() : std::nullopt});
+                {&visit.Object, toPixels(visit.Area), drawn ? node.Graphic->ShownText() : std::nullopt, hides});
+        }
+        if (node.Clip || node.Mask)
+            ++_clips;
         return true;
+    }
+
+    void Leave(const Visit& visit) override {
+        if (visit.Node.Clip || visit.Node.Mask)
+            --_clips;
     }
 
     std::optional<Rect> AreaOfInterest() const override { return std::nullopt; }
 
     std::vector<CanvasObject>& _objects;
+    /// Of the clips and masks around the object.
+    int _clips = 0;
 };
 
 } // namespace

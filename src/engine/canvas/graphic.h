@@ -36,6 +36,8 @@ public:
     virtual void Draw(const Painter& painter) = 0;
     /// What a reader sees, for a graphic that shows text.
     virtual std::optional<std::string> ShownText() const { return std::nullopt; }
+    /// Whether, drawn without a tint, it paints every point of its rect in a colour through which nothing shows.
+    virtual bool HidesItsRect() const { return false; }
 
     void Describe(Fields& f) override { f("color", _color)("raycast", _raycastTarget); }
     void Contribute(CanvasNode& node) override {

@@ -42,6 +42,7 @@ public:
 
     void Describe(Fields& f) override;
     void Draw(const Painter& painter) override;
+    bool HidesItsRect() const override { return !_sprite && _type != ImageType::Filled && Alpha() >= 1; }
 
 private:
     void DrawFilled(const Painter& painter, const Rect& area, engine::Color tint) const;

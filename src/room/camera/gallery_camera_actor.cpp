@@ -4,6 +4,7 @@
 #include "engine/tween/shortcuts.h"
 #include "ui/screen/screen_service.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -140,6 +141,15 @@ void GalleryCameraActor::StartScreenShake() {
     _shakeTween.Kill();
     CameraShakeEvent.Raise();
     _shakeTween = engine::TweenPunchPosition(CameraTransform(), _shakingAmplitude, _shakingDuration);
+}
+
+void GalleryCameraActor::ReturnTo(float worldPointX) {
+    _teleportTween.Kill();
+    _returnToEdgeTween.Kill();
+    _velocity = 0;
+    _isMovingByVelocity = false;
+    MoveCameraByX(std::clamp(worldPointX, _xMin, std::max(EndOfRubberBand(), _xMin)));
+    CheckEndOfDrag();
 }
 
 void GalleryCameraActor::MoveToGalleryPoint(float worldPointX, float duration) {

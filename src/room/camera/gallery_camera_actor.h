@@ -51,6 +51,8 @@ public:
     virtual void SetVelocity(float velocity) = 0;
     virtual void StopMoving() = 0;
     virtual void TeleportToGalleryPoint(float worldPointX) = 0;
+    /// Puts the camera back where it rested before, which may lie in the rubber band past the room's end.
+    virtual void ReturnTo(float worldPointX) = 0;
     virtual void MoveToGalleryPoint(float worldPointX, float duration) = 0;
 
     virtual float ScreenLeftWorldPointX() const = 0;
@@ -100,6 +102,7 @@ public:
     void SetVelocity(float velocity) override;
     void StopMoving() override { _velocity = 0; }
     void TeleportToGalleryPoint(float worldPointX) override { MoveCameraByX(OverlapCompensation(worldPointX)); }
+    void ReturnTo(float worldPointX) override;
     void MoveToGalleryPoint(float worldPointX, float duration) override;
     engine::Task<> AutoDragToEnd() override;
     void CheckEndOfDrag() override { SetIsAtEndOfDrag(Position() > EndOfRubberBand() - _endOfDragBuffer); }

@@ -47,6 +47,7 @@ float GalleryCameraController::GetDistanceToFrustum(const engine::Bounds& bound)
 }
 
 void GalleryCameraController::TeleportToGalleryPoint(float worldPointX) {
+    _landscapePositionX.reset();
     Actor().TeleportToGalleryPoint(worldPointX);
     // The camera may have rested past the room's end, which holds the HUD back until it is known to have left.
     Actor().CheckEndOfDrag();
@@ -63,9 +64,20 @@ void GalleryCameraController::SetupGalleryWidth(float width) {
 
 void GalleryCameraController::OnOrientationChange() {
     constexpr float PortraitFov = 6, LandscapeFov = 5;
-    Actor().SetFov(_screenService.IsPortraitOrientation() ? PortraitFov : LandscapeFov);
+    const bool isPortrait = _screenService.IsPortraitOrientation();
+    // The room is looked at sideways only, and a turn upright and back is a pause: the camera returns to where the
+    // player left it, also past the room's end, so that what waited there (the HUD held back, the offer of more space)
+    // is as it was. Meanwhile the avatar is in view, and the end of the drag is not looked at again.
+    if (isPortrait && !_landscapePositionX)
+        _landscapePositionX = Actor().Position();
+    Actor().SetFov(isPortrait ? PortraitFov : LandscapeFov);
     SetupGalleryWidth(_galleryWidth);
-    TeleportToGalleryPoint(_avatarPositionX);
+    if (isPortrait)
+        Actor().TeleportToGalleryPoint(_avatarPositionX);
+    else if (const std::optional<float> left = std::exchange(_landscapePositionX, std::nullopt))
+        Actor().ReturnTo(*left);
+    else
+        TeleportToGalleryPoint(_avatarPositionX);
 }
 
 void GalleryCameraController::OnCameraMove() {
@@ -106,6 +118,7 @@ void GalleryCameraController::FollowFinger() {
 engine::Task<> GalleryCameraController::OnPurchaseSuccess() {
     constexpr float PauseSeconds = 0.5f;
     co_await engine::Delay(PauseSeconds);
+    _landscapePositionX.reset();
     co_await Actor().AutoDragToEnd();
 }
 

@@ -4,6 +4,8 @@
 #include "core/ownership/base_controller.h"
 #include "room/camera/gallery_camera_actor.h"
 
+#include <optional>
+
 namespace velmora {
 
 class AddSpace;
@@ -107,6 +109,9 @@ private:
     ISettingsService& _settingsService;
     GestureMode _gestureMode = GestureMode::Idle;
     float _avatarPositionX = 0, _galleryWidth = 0;
+    /// Where the camera rested when the phone was turned upright, until it is turned back or the camera is sent
+    /// elsewhere.
+    std::optional<float> _landscapePositionX;
     bool _endRoomNotify = true, _locked = false;
 };
 
