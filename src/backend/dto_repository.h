@@ -68,7 +68,8 @@ public:
     /// Never cached.
     virtual Reply<UnseenAvatarItems> GetUnseenAvatarItems(Token token) = 0;
 
-    /// All of them, whatever the arguments say, and never null: a failure is logged and gives an incomplete list.
+    /// All of them, whatever the arguments say, and never null: a failure is logged and gives an incomplete list, and
+    /// so does, without a word, the end of the visit or the account that the load began for.
     virtual Reply<const UserSneakers> GetUserSneakers(Token token, int pageSize, std::string statuses) = 0;
     /// A failure is only logged.
     virtual engine::Task<> PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token token) = 0;
