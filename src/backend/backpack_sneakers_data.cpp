@@ -51,8 +51,8 @@ void BackpackSneakersData::ForgetOtherAccount() {
     _isComplete = false;
 }
 
-engine::Task<bool> BackpackSneakersData::SetPage(int page) {
-    co_await WaitForToken();
+engine::Task<bool> BackpackSneakersData::SetPage(int page, engine::CancellationToken token) {
+    co_await WaitForToken(token);
     ForgetOtherAccount();
     if (page < 0)
         co_return false;
@@ -69,7 +69,7 @@ engine::Task<bool> BackpackSneakersData::SetPage(int page) {
     int countBefore = LoadedSneakersCount();
     uint64_t account = _account;
     while (fullPages() <= page && endsWithFullPage()) {
-        const bool brought = co_await LoadMore(pageSize);
+        const bool brought = co_await LoadMore(pageSize, token);
         if (account != _account) {
             account = _account;
             countBefore = 0;
@@ -87,7 +87,7 @@ engine::Task<bool> BackpackSneakersData::SetPage(int page) {
     co_return true;
 }
 
-engine::Task<bool> BackpackSneakersData::LoadMore(int pageSize) {
+engine::Task<bool> BackpackSneakersData::LoadMore(int pageSize, engine::CancellationToken token) {
     if (_loadedSneakers.empty())
         WebRequest().Parameters().Remove(AfterIdKey);
     else
@@ -95,12 +95,13 @@ engine::Task<bool> BackpackSneakersData::LoadMore(int pageSize) {
 
     _isComplete = false;
     const uint64_t account = _account;
-    const std::shared_ptr<Sneakers> more = co_await Send<Sneakers>();
+    const std::shared_ptr<Sneakers> more = co_await Send<Sneakers>(token);
     if (account != RestService::AccountChanges()) {
         // The page is the other player's: the new one's list starts empty.
         ForgetOtherAccount();
         co_return false;
     }
+    token.ThrowIfCanceled();
     if (!more)
         co_return false;
     if (std::ranges::count(*more, nullptr) > 0)

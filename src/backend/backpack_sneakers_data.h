@@ -29,8 +29,9 @@ public:
     bool IsComplete() const;
 
     /// Loads what is missing up to that page and makes it current; false when there is no such page. A failed request
-    /// fails the task and leaves the current page. Calls must not overlap.
-    engine::Task<bool> SetPage(int page);
+    /// fails the task and leaves the current page, and so does `token` once it is cancelled: then no further page is
+    /// asked for, and an answer still on its way is not added. Calls must not overlap.
+    engine::Task<bool> SetPage(int page, engine::CancellationToken token = {});
     engine::Task<bool> NextPage() { return SetPage(CurrentPage() + 1); }
     engine::Task<bool> PreviousPage() { return SetPage(CurrentPage() - 1); }
 
@@ -43,7 +44,7 @@ public:
 
 private:
     /// Answers whether it brought any.
-    engine::Task<bool> LoadMore(int pageSize);
+    engine::Task<bool> LoadMore(int pageSize, engine::CancellationToken token);
     /// Another player has signed in since the list was begun.
     bool IsOfAnotherAccount() const;
     /// Then starts a new list.

@@ -213,26 +213,29 @@ Reply<AvatarItemsDto> DtoRepository::PostAvatarItems(Token token, int page, int 
 Reply<const UserSneakers> DtoRepository::GetUserSneakers(Token, int, std::string) {
     if (_cached.Sneakers)
         return engine::FromResult(_cached.Sneakers);
-    if (_sneakersLoad.IsFinished())
-        _sneakersLoad = LoadUserSneakers();
+    if (_sneakersLoad.IsFinished() || _sneakersVisit.IsCanceled()) {
+        _sneakersVisit = CurrentVisit();
+        _sneakersLoad = LoadUserSneakers(std::exchange(_sneakersLoad, {}), _sneakersVisit);
+    }
     return _sneakersLoad;
 }
 
-Reply<const UserSneakers> DtoRepository::LoadUserSneakers() {
-    const Token visit = CurrentVisit();
-    co_await engine::WaitUntil(RestService::IsTokenReady);
+Reply<const UserSneakers> DtoRepository::LoadUserSneakers(Reply<const UserSneakers> before, Token visit) {
+    // The asset loads one page at a time, and the load of a visit that has ended stops at its next step.
+    co_await before;
     const auto sneakers = std::make_shared<UserSneakers>();
     try {
-        for (int page = 0; co_await _backpackSneakersData.SetPage(page);)
+        co_await engine::WaitUntil(RestService::IsTokenReady, ForVisit({}, visit));
+        for (int page = 0; co_await _backpackSneakersData.SetPage(page, ForVisit({}, visit));)
             ++page;
         if (!_backpackSneakersData.IsComplete())
             throw engine::JsonError("the reply lacks its list of sneakers");
+        visit.ThrowIfCanceled();
         sneakers->IsComplete = true;
-        // Those read for a visit that has ended are handed to whoever waits, but the next visit reads them again.
-        if (!visit.IsCanceled())
-            _cached.Sneakers = sneakers;
+        _cached.Sneakers = sneakers;
     } catch (const std::exception& error) {
-        engine::LogException(error);
+        if (!visit.IsCanceled())
+            engine::LogException(error);
     }
     for (const auto& sneaker : _backpackSneakersData.GetLoadedSneakers())
         sneakers->ById[sneaker->Id] = sneaker;

@@ -68,7 +68,8 @@ public:
     /// Never cached.
     virtual Reply<UnseenAvatarItems> GetUnseenAvatarItems(Token token) = 0;
 
-    /// All of them, whatever the arguments say, and never null: a failure is logged and gives an incomplete list.
+    /// All of them, whatever the arguments say, and never null: a failure is logged and gives an incomplete list, and
+    /// so does, without a word, the end of the visit or the account that the load began for.
     virtual Reply<const UserSneakers> GetUserSneakers(Token token, int pageSize, std::string statuses) = 0;
     /// A failure is only logged.
     virtual engine::Task<> PostSeenAvatarItems(SeenAvatarItems seenAvatarItems, Token token) = 0;
@@ -148,7 +149,9 @@ private:
     template <class Dto, class List, class Record>
     Reply<Dto> GetList(std::string endpoint, std::shared_ptr<Dto> Caches::*cache, List Dto::*list,
                        std::optional<Index<Record>> Caches::*index, Token token);
-    Reply<const UserSneakers> LoadUserSneakers();
+    /// Once `before` has ended. Nothing of it goes on once `visit` is cancelled: no further page is asked for, and what
+    /// it read is handed to whoever waits as an incomplete list.
+    Reply<const UserSneakers> LoadUserSneakers(Reply<const UserSneakers> before, Token visit);
     /// The visit under way linked with `token` and with this service's lifetime, for a request that starts now. Nobody
     /// wants a reply to a visit that has ended, and it must not stand in the next one's cache: the visit's end
     /// cancels the request, and a reply is kept only while `visit` is not cancelled.
@@ -163,9 +166,10 @@ private:
     Caches _cached;
     engine::CancellationSource _account;
     std::unordered_map<std::string, engine::TexturePtr> _cachedTextures;
-    /// Outlasts a visit, because the sneakers' asset cannot load two pages at once. A load that another player's
-    /// sign-in overtakes goes on for the new one, since the asset then starts its list again.
+    /// Belongs to the visit and the account of `_sneakersVisit`, and ends with either. The sneakers' asset cannot load
+    /// two pages at once, so the next load waits until this one has ended.
     Reply<const UserSneakers> _sneakersLoad;
+    Token _sneakersVisit;
 };
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "core/assets/runtime_asset_clone.h"
 #include "core/assets/scriptable_string.h"
 #include "core/assets/serializable_dictionary.h"
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/serial/fields.h"
 
@@ -18,10 +19,11 @@ public:
 
     Map& Headers() { return RuntimeClone().Headers_(); }
     Map& Parameters() { return RuntimeClone().Parameters_(); }
-    /// Null for a reply that is empty or `null`. Fails with `engine::HttpError` or `engine::JsonError`.
+    /// Null for a reply that is empty or `null`. Fails with `engine::HttpError` or `engine::JsonError`, and with
+    /// `engine::OperationCanceled` once `token` is cancelled.
     template <class T>
-    engine::Task<std::shared_ptr<T>> SendWebRequest() {
-        return RuntimeClone().template SendWebRequest_<T>();
+    engine::Task<std::shared_ptr<T>> SendWebRequest(engine::CancellationToken token = {}) {
+        return RuntimeClone().template SendWebRequest_<T>(std::move(token));
     }
 
     // These concern the instance at hand, be it the asset or its clone.
@@ -29,14 +31,14 @@ public:
     Map& Headers_() { return _headers; }
     Map& Parameters_() { return _parameters; }
     template <class T>
-    engine::Task<std::shared_ptr<T>> SendWebRequest_() {
-        co_return engine::ReadJson<std::shared_ptr<T>>(co_await Fetch());
+    engine::Task<std::shared_ptr<T>> SendWebRequest_(engine::CancellationToken token = {}) {
+        co_return engine::ReadJson<std::shared_ptr<T>>(co_await Fetch(std::move(token)));
     }
 
     void Describe(engine::Fields& f);
 
 private:
-    engine::Task<std::string> Fetch();
+    engine::Task<std::string> Fetch(engine::CancellationToken token);
 
     /// For the log.
     std::string _name;

@@ -15,8 +15,8 @@ void TokenRequiredData::FollowToken(std::shared_ptr<const ScriptableString> sour
     UpdateHeader();
 }
 
-engine::Wait TokenRequiredData::WaitForToken() const {
-    return engine::WaitUntil([this] { return !Token().empty(); });
+engine::Wait TokenRequiredData::WaitForToken(engine::CancellationToken token) const {
+    return engine::WaitUntil([this] { return !Token().empty(); }, std::move(token));
 }
 
 void TokenRequiredData::UpdateHeader() {

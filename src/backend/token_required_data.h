@@ -27,13 +27,13 @@ public:
     void Describe(engine::Fields& f) { f.Required("_webRequest", _webRequest); }
 
 protected:
-    engine::Wait WaitForToken() const;
+    engine::Wait WaitForToken(engine::CancellationToken token = {}) const;
 
     template <class T>
-    engine::Task<std::shared_ptr<T>> Send() {
-        co_await WaitForToken();
+    engine::Task<std::shared_ptr<T>> Send(engine::CancellationToken token = {}) {
+        co_await WaitForToken(token);
         UpdateHeader();
-        co_return co_await WebRequest().SendWebRequest<T>();
+        co_return co_await WebRequest().SendWebRequest<T>(std::move(token));
     }
 
 private:

@@ -19,13 +19,17 @@ void GallerySceneStateController::ChangeState(FlutterEnum state) {
         _hostBridgeService.SendDataToFlutter(engine::WriteJson(FlutterGalleryReadyDto()));
         break;
     case FlutterEnum::ExitGallery:
-        std::exchange(_visit, engine::CancellationSource()).Cancel();
+        EndVisit();
         ExitGallery.Raise();
         _hostBridgeService.SendDataToFlutter(engine::WriteJson(FlutterExitGalleryDto()));
         break;
     default: throw engine::NotImplemented(engine::EnumName(state) + " is no state of the scene.");
     }
     _currentState = state;
+}
+
+void GallerySceneStateController::EndVisit() {
+    std::exchange(_visit, engine::CancellationSource()).Cancel();
 }
 
 void GallerySceneStateController::OnDispose() {

@@ -59,7 +59,6 @@ GalleryController::GalleryController(IGetActorCommand& getActorCommand,
 }
 
 void GalleryController::OnDispose() {
-    ++_load;
     _backendRepository.GalleryStartLoadEvent.RemoveAll(this);
     _backendRepository.GalleryDataLoadedEvent.RemoveAll(this);
     _backendRepository.ItemLoadedEvent.RemoveAll(this);
@@ -97,7 +96,7 @@ void GalleryController::OnGalleryStartLoad() {
 
 engine::Task<> GalleryController::OnGalleryDataLoaded(StorageGalleryDataPtr data) {
     const unsigned load = _load;
-    const engine::CancellationToken visit = _sceneState.VisitToken();
+    const engine::CancellationToken visit = engine::LinkTokens(_sceneState.VisitToken(), DisposeToken());
     _gallery->Init(*data);
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData.GetDto();
     if (load != _load || visit.IsCanceled())

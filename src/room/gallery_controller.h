@@ -126,7 +126,8 @@ private:
     std::optional<GalleryWallStyle> _wallStyle;
     std::optional<GalleryFloorStyle> _floorStyle;
     std::optional<GalleryBackground> _background;
-    /// Counts the loads, so that an answer for an earlier one is known as such.
+    /// Counts the loads of the room. The end of a visit is told by its token; this tells a load that failed from the
+    /// one that tries again in the same visit, so that an answer for the first cannot set up the room of the second.
     unsigned _load = 0;
     /// Whether the backend has told how wide this gallery is.
     bool _isWidthKnown = false;

@@ -167,10 +167,10 @@ engine::Task<> GalleryEditorState::OnAddWall() {
 engine::Task<> GalleryEditorState::OnSharing() {
     _analytics.CustomizeGalleryShareSmBtnClicked();
     _isOverlayShared = true;
-    const int visit = VisitsEnded();
+    const engine::CancellationToken visit = VisitToken();
     co_await ShowLoadingOverlay(DisposeToken());
     // A visit that ended while the overlay faded in is not shared, and the state that ended it owns the overlay.
-    if (VisitsEnded() != visit)
+    if (visit.IsCanceled())
         co_return;
     _sharedVisit = visit;
     _sharingNeeded = true;
@@ -182,14 +182,14 @@ engine::Task<> GalleryEditorState::OnSharingControllerOpened() {
     if (!std::exchange(_sharingNeeded, false))
         co_return;
     _sharingController.Opened.Remove(this, &GalleryEditorState::OnSharingControllerOpened);
-    if (VisitsEnded() != _sharedVisit) {
+    if (_sharedVisit.IsCanceled()) {
         co_await _sharingController.ClosePopUpAsync(DisposeToken());
         co_return;
     }
     // A visit whose owner could not be fetched is shared without a name.
     const std::shared_ptr<PlayerDto> owner = _repository.Player();
     try {
-        co_await _sharingController.Share(owner ? owner->ShortName : std::string(), DisposeToken());
+        co_await _sharingController.Share(owner ? owner->ShortName : std::string(), _sharedVisit);
     } catch (const engine::OperationCanceled&) {
         throw;
     } catch (...) {

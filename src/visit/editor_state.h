@@ -99,8 +99,8 @@ private:
     bool _editorPanelFirstShow = false;
     /// The share popup has been asked to open, and its opening is to start the share.
     bool _sharingNeeded = false;
-    /// The number of visits ended when the share's popup was asked to open.
-    int _sharedVisit = 0;
+    /// Of the visit whose share the popup is asked to open for: the share ends with it.
+    engine::CancellationToken _sharedVisit;
     /// The loading overlay is up for a share, which takes it down when it ends, whichever state of the edit follows
     /// the one that started it.
     bool _isOverlayShared = false;

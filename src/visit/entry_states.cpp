@@ -31,6 +31,9 @@ GalleryEntryPointState::GalleryEntryPointState(StateServices& services, IBootstr
 }
 
 engine::Task<> GalleryEntryPointState::Start(engine::CancellationToken token) {
+    // The overlay fades in before the host is told; nothing of the visit may act meanwhile.
+    if (_isExitFromGallery)
+        _sceneStateController.EndVisit();
     co_await VisitState::Start(token);
     _hasStarted = true;
     _sceneStateController.ChangeState(std::exchange(_isExitFromGallery, false) ? FlutterEnum::ExitGallery
@@ -54,6 +57,9 @@ engine::Task<> GalleryEntryPointState::OnGalleryReadyReceived(GalleryLoadingMode
     if (request != _latestRequest)
         co_return;
 
+    // A visit that is open, loaded or not, ends here without "ExitGallery": what it started must not act in this one.
+    if (!StatesController().CurrentState().As<IGalleryEntryPointState>())
+        _sceneStateController.EndVisit();
     auto& loading = StatesController().GetState<IGalleryLoadingState>();
     loading.SetupMode(mode);
     loading.SetupUserId(userId);

@@ -43,10 +43,8 @@ void RoomState::OnScreenOrientationChanged(engine::ScreenOrientation) {
 }
 
 void RoomState::OnStateChanged(IState& state) {
-    if (EndsTheVisit(&state)) {
-        ++_visitsEnded;
+    if (EndsTheVisit(&state))
         OnVisitEnded();
-    }
 }
 
 } // namespace velmora

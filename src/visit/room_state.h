@@ -18,9 +18,6 @@ protected:
 
     /// Whether a routine that has waited may still open something.
     bool CanShowPanels() const;
-    /// How many visits have ended or been replaced so far, from whichever state. A routine that has waited compares it
-    /// with the number from before: the next visit may already be on by then.
-    int VisitsEnded() const { return _visitsEnded; }
     /// Hands over to the state for an object in hand.
     void OnStartItemEditing(bool hasTrash);
     void OnEndItemEditing();
@@ -29,8 +26,6 @@ private:
     void OnScreenOrientationChanging(engine::ScreenOrientation orientation) final;
     void OnScreenOrientationChanged(engine::ScreenOrientation orientation) final;
     void OnStateChanged(IState& state);
-
-    int _visitsEnded = 0;
 };
 
 } // namespace velmora

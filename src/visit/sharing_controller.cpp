@@ -45,10 +45,12 @@ engine::Task<> SharingController::Share(std::string userName, engine::Cancellati
     }
     if (overlay)
         overlay->SetActive(false);
-    if (failure) {
-        // Nothing is left open for a share that cannot happen.
-        co_await ClosePopUpAsync(token);
-        std::rethrow_exception(failure);
+    if (failure || token.IsCanceled()) {
+        // Nothing is left open for a share that cannot happen, or that is called off.
+        co_await ClosePopUpAsync(DisposeToken());
+        if (failure)
+            std::rethrow_exception(failure);
+        throw engine::OperationCanceled();
     }
 
     // An answer to an earlier share must not end this wait.
@@ -60,9 +62,10 @@ engine::Task<> SharingController::Share(std::string userName, engine::Cancellati
             _messageBus.Unsubscribe<ShareResultReceived>(this, &SharingController::ShareResultCallback);
         });
         _hostBridge.SendDataToFlutter(engine::WriteJson(message));
-        co_await engine::WaitUntil([this] { return _sharingComplete; }, token);
+        co_await engine::WaitUntil([this, token] { return _sharingComplete || token.IsCanceled(); }, DisposeToken());
     }
-    co_await ClosePopUpAsync(token);
+    co_await ClosePopUpAsync(DisposeToken());
+    token.ThrowIfCanceled();
 }
 
 void SharingController::ShareResultCallback(const ShareResultReceived& message) {

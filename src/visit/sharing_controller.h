@@ -24,8 +24,9 @@ class ISharingController : public virtual IPopupControllerOf<>, public virtual I
 public:
     /// Call it while the popup is open. Writes "SharingSnapshot.png" into the data folder, sends "Share" and waits,
     /// without a time-out, for the host's answer, whatever it is; then closes the popup. When the picture cannot be
-    /// made it closes the popup, sends nothing and fails with the reason. A cancelled token ends the wait and leaves
-    /// the popup open.
+    /// made it closes the popup, sends nothing and fails with the reason. A cancelled token, such as that of a visit
+    /// which has ended, ends the share as cancelled: "Share" is not sent if it has not been, the wait ends, and the
+    /// popup closes.
     virtual engine::Task<> Share(std::string userName, engine::CancellationToken token) = 0;
 };
 

@@ -136,7 +136,7 @@ TEST_F(Catalogue, AReplyAfterTheExitDoesNotReachTheNextVisit) {
     EXPECT_EQ(Backend.Count(), 2) << "The next visit asks again";
 }
 
-TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakers) {
+TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakersWhichEndsWithItsVisit) {
     auto& stall = Backend.On("sneakers").Nth(2).Stall();
     const auto first = AllSneakers();
     StepUntil([&] { return stall.Hits() == 1; });
@@ -145,20 +145,19 @@ TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakers) {
     const auto third = AllSneakers();
     stall.Release();
 
-    const auto sneakers = Await(first);
+    // The load of the visit before stops at the page that it was waiting for, and gives what it had.
+    const auto stopped = Await(first);
+    EXPECT_FALSE(stopped->IsComplete);
+    EXPECT_EQ(stopped->ById.size(), 20u);
+    EXPECT_EQ(Await(second), stopped);
+    // This visit's load waits for it, and goes on from the pages that the asset keeps for the signed-in player.
+    const auto sneakers = Await(third);
     EXPECT_TRUE(sneakers->IsComplete);
     ASSERT_EQ(sneakers->ById.size(), 45u);
     EXPECT_EQ(sneakers->ById.begin()[19].first, "last of page&1");
-    EXPECT_EQ(Await(second), sneakers);
-    EXPECT_EQ(Await(third), sneakers);
-    EXPECT_EQ(Backend.Count(), 3);
-    // What a load of the visit before read is handed to whoever waited, but this visit's cache is made anew, from
-    // the sneakers' asset, which keeps them for the signed-in player.
-    const auto again = Await(AllSneakers());
-    EXPECT_NE(again, sneakers);
-    EXPECT_EQ(again->ById.size(), 45u);
-    EXPECT_EQ(Await(AllSneakers()), again);
-    EXPECT_EQ(Backend.Count(), 3);
+    EXPECT_EQ(Backend.Count("afterId"), 3) << "the second page once for each visit, and the third";
+    EXPECT_EQ(Await(AllSneakers()), sneakers);
+    EXPECT_EQ(Backend.Count(), 4);
 }
 
 TEST_F(Catalogue, APartialListOfSneakersIsNeverTakenForTheWhole) {

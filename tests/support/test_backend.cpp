@@ -11,6 +11,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 namespace velmora::test {
 namespace {
@@ -120,6 +121,10 @@ struct TestBackend::State {
     std::mutex Mutex;
     std::condition_variable Changed;
     std::vector<Request> Requests;
+    /// The positions in `Requests` of those that a rule holds.
+    std::multiset<size_t> Held;
+    /// How many times the requests have been forgotten.
+    size_t Forgotten = 0;
     std::vector<std::string> Refusals;
     std::vector<std::unique_ptr<Rule>> Rules;
     bool Stopping = false;
@@ -228,9 +233,19 @@ std::vector<std::string> TestBackend::Refusals() const {
     return _state->Refusals;
 }
 
+std::vector<Request> TestBackend::Held(size_t from) const {
+    const std::lock_guard lock(_state->Mutex);
+    std::vector<Request> held;
+    for (auto at = _state->Held.lower_bound(from); at != _state->Held.end(); ++at)
+        held.push_back(_state->Requests.at(*at));
+    return held;
+}
+
 void TestBackend::ForgetRequests() {
     const std::lock_guard lock(_state->Mutex);
     _state->Requests.clear();
+    _state->Held.clear();
+    ++_state->Forgotten;
     _state->Refusals.clear();
 }
 
@@ -310,7 +325,16 @@ Response TestBackend::Intercept(const Request& request, const sandbox::Handler& 
     bool cut = false;
     if (applied) {
         ++applied->_hits;
-        _state->Changed.wait(lock, [&] { return !applied->_stalls || applied->_released || _state->Stopping; });
+        const auto isHeld = [&] { return applied->_stalls && !applied->_released && !_state->Stopping; };
+        if (isHeld()) {
+            // Forgotten requests are no longer listed as held.
+            const size_t at = _state->Requests.size() - 1;
+            const auto listed = _state->Held.insert(at);
+            const size_t generation = _state->Forgotten;
+            _state->Changed.wait(lock, [&] { return !isHeld(); });
+            if (generation == _state->Forgotten)
+                _state->Held.erase(listed);
+        }
         if (_state->Stopping)
             return {.Delivered = Response::Delivery::Dropped};
         if (applied->_reply)

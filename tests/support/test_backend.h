@@ -128,6 +128,9 @@ public:
     /// The matching requests received so far, oldest first, also across restarts.
     std::vector<sandbox::Request> Requests(const std::string& pattern = {}) const;
     int Count(const std::string& pattern = {}) const;
+    /// Those that a rule holds now, of the requests from `from` on (a position in `Requests()`), oldest first. A held
+    /// request has reached the server, though its sender may have given up on it since.
+    std::vector<sandbox::Request> Held(size_t from = 0) const;
     /// The server's own refusals since the last `ForgetRequests`, not those of a rule, oldest first, each as
     /// "PUT /path: 403 {body}".
     std::vector<std::string> Refusals() const;

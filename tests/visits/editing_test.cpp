@@ -1,7 +1,10 @@
+#include "engine/net/http.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "room/items/window.h"
 #include "support/visit_test.h"
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -135,9 +138,15 @@ TEST_F(EditVisitTest, ALateAnswerAboutUnseenItemsDoesNotBringTheHudBack) {
         StepUntil([&] { return slow.Hits() > 0; });
         change();
         Settle();
-        const auto transfers = Stats().transfers;
+        // The end of the visit cancels the request; a turn leaves it to its answer.
         slow.Release();
-        StepUntil([&] { return Stats().transfers < transfers; });
+        StepUntil(
+            [] {
+                return std::ranges::none_of(engine::DescribeLiveTransfers(), [](const std::string& transfer) {
+                    return transfer.find("unseen_avatar_items") != std::string::npos;
+                });
+            },
+            "the late answer");
         Settle();
         EXPECT_FALSE(IsShown("EditorBack"));
     };

@@ -622,11 +622,14 @@ protected:
     // in another player, and it was not yet under way when the exit was seen. The module sends nothing on its own
     // between visits, and the start comes before the first exit. An exit after which a request that waited for it is
     // served is followed by that visit's requests, and is not watched. Requests that a visit starts in the frames
-    // between its exit and the look after them pass for ones under way, so the check misses some but blames none.
+    // between its exit and the look after them pass for ones under way, so the check misses some. A request that the
+    // backend holds as the exit is seen has reached it, so what comes later of the same method and path is another,
+    // such as the next page of a paged read: only the transfers under way that have not reached the backend may.
     struct AfterExit {
         /// Of the backend's requests, those before this were checked.
         size_t Checked = 0;
-        /// Method and path of the requests under way as the exit was seen: they may still reach the backend.
+        /// Method and path of the requests under way as the exit was seen that the backend did not hold then: they may
+        /// still reach it.
         std::vector<std::pair<std::string, std::string>> UnderWay;
         int64_t Event = 0;
     };
@@ -636,6 +639,7 @@ protected:
         _isBelongingReported = false;
         CheckAfterExit();
         _afterExit.reset();
+        _visitRequestsFrom = static_cast<size_t>(Backend().Count());
         if (_isVisitUnderWay)
             _isRequestWaiting = true;
         _isVisitUnderWay = true;
@@ -650,6 +654,13 @@ protected:
             const size_t path = host == transfer.npos ? transfer.npos : transfer.find('/', host + 2);
             after.UnderWay.emplace_back(transfer.substr(0, space),
                                         path == transfer.npos ? std::string("/") : transfer.substr(path));
+        }
+        // Those held for a visit before may have been given up by the module, and stand for no transfer.
+        for (const sandbox::Request& held : Backend().Held(_visitRequestsFrom)) {
+            const auto found =
+                std::ranges::find(after.UnderWay, std::pair(held.Method, held.Target.substr(0, held.Target.find('?'))));
+            if (found != after.UnderWay.end())
+                after.UnderWay.erase(found);
         }
         _afterExit = std::move(after);
     }
@@ -821,6 +832,7 @@ protected:
             _chatMessages += request.Target.ends_with("/messages") ? 1 : 0;
         Backend().ForgetRequests();
         _seenRefusals = 0;
+        _visitRequestsFrom = 0;
         if (_afterExit)
             _afterExit->Checked = 0;
         _hasEditedSinceProbe = false;
@@ -1141,6 +1153,8 @@ protected:
     bool _isBelongingReported = false;
     /// The event at which errors were last excused: a refused token, or a visit of another player.
     int64_t _lastExcuseAt = -1;
+    /// The position among the backend's requests at which the latest request for a visit was made.
+    size_t _visitRequestsFrom = 0;
     /// The balances that the wallet may show: "0" before they have come, the host's since the player signed in, and
     /// those of the backend's record of the player.
     std::set<std::string> _balances{"0"};

@@ -1,7 +1,9 @@
 #include "engine/files/files.h"
 #include "engine/image/codecs.h"
+#include "engine/inject/scene_context.h"
 #include "support/screenshot_path.h"
 #include "support/visit_test.h"
+#include "visit/sharing_controller.h"
 
 #include <cmath>
 
@@ -169,6 +171,24 @@ TEST_F(SharingVisitTest, AVisitThatEndsWhileTheShareFadesInSharesNothing) {
         EXPECT_EQ(std::ranges::count(story, "Share"), 0)
             << frames << ": the share went on for the visit that had gone.";
     }
+
+    // Nothing of it is left open: the next edit shares.
+    Edit();
+    EXPECT_EQ(Share().Size(), engine::Vector2Int(kWidth, kHeight + kFooter));
+}
+
+TEST_F(SharingVisitTest, AVisitThatEndsWhileThePictureIsTakenSharesNothing) {
+    Edit();
+    TakeStory();
+    Tap("EditorShare");
+    // The popup opens as the picture is begun, which takes frames to make and write.
+    auto& sharing = engine::SceneContext::Of("Gallery").GetContainer().Resolve<ISharingController>();
+    StepUntil([&] { return sharing.IsOpen(); }, "the picture under way");
+    ASSERT_EQ(std::ranges::count(TakeStory(), "Share"), 0);
+    Preview("noor");
+    Settle();
+    EXPECT_FALSE(IsShown("LoadingOverlay"));
+    EXPECT_EQ(std::ranges::count(TakeStory(), "Share"), 0) << "the share went on for the visit that had gone";
 
     // Nothing of it is left open: the next edit shares.
     Edit();

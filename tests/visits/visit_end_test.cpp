@@ -107,5 +107,45 @@ TEST_F(VisitEndTest, ACardReopenedByATurnAndLeftWhileItsSneakerIsReadLeavesNothi
     EXPECT_EQ(Backend().Count(sneaker), 3);
 }
 
+TEST_F(VisitEndTest, AVisitThatTheHostReplacesConnectsNoChatInTheNext) {
+    auto& metadata = Backend().On("GET users/me/gallery-instances").Once().Stall();
+    Preview("noor");
+    StepUntil([&] { return metadata.Hits() == 1; }, "the metadata to be asked for");
+    // The app opens Mika's gallery over Noor's, with no exit between them.
+    Preview("mika");
+
+    metadata.Release();
+    StepUntil([&] { return Backend().Count("friends/api/channel") > 0; }, "the chat of Mika's gallery");
+    Settle();
+    const auto channels = Backend().Requests("friends/api/channel");
+    EXPECT_EQ(channels.size(), 1u);
+    for (const auto& channel : channels)
+        EXPECT_EQ(channel.Body.find("gallery-noor"), std::string::npos) << channel.Body;
+}
+
+TEST_F(VisitEndTest, ASneakerLoadThatOutlivesItsVisitAsksForNoFurtherPage) {
+    // Mika's 92 sneakers take five pages. The backpack waits for all of them and cannot be closed meanwhile, but the
+    // app can show another gallery over it, which she leaves before the first page's answer comes.
+    auto& firstPage = Backend().On("GET marketplace/api/users/me/sneakers?").Once().Stall();
+    Edit("mika");
+    Tap("EditorInventory");
+    StepUntil([&] { return firstPage.Hits() == 1; }, "the first page to be asked for");
+    Preview("noor");
+    const int atExit = Leave("PreviewBack");
+
+    firstPage.Release();
+    ExpectNothingAfterTheExit(atExit);
+
+    // The next visit reads the list from its start, and gets all of it.
+    Backend().ForgetRequests();
+    Edit("mika");
+    Tap("EditorInventory");
+    WaitUntilShown("BackpackCell");
+    Settle();
+    const auto pages = Backend().Requests("GET marketplace/api/users/me/sneakers?");
+    ASSERT_EQ(pages.size(), 5u);
+    EXPECT_EQ(pages.front().Target.find("afterId"), std::string::npos) << pages.front().Target;
+}
+
 } // namespace
 } // namespace velmora
