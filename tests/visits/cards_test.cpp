@@ -210,6 +210,30 @@ TEST_P(CardsTest, TheSharesOverlayAloneCoversTheRequestToTurnThePhone) {
     EXPECT_TRUE(CardsShown().empty()) << testing::PrintToString(CardsShown());
 }
 
+TEST_P(CardsTest, TheItemCardLeavesTheCompactChatAndTheHudUncovered) {
+    const auto overlaps = [](const velmora_rect& a, const velmora_rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    for (const bool isEdit : {true, false}) {
+        isEdit ? Edit() : Preview();
+        if (isEdit)
+            WaitUntilShown("ChatOpen");
+        Tap(FindItem(kSneaker));
+        WaitUntilShown("ItemCardClose");
+        Settle();
+        const velmora_rect card = Find("ItemCard/SafeArea/Card/Surface").Rect;
+        for (const char* beside : {"ChatOpen", "EditorBack", "EditorGuides", "EditorShare", "EditorInventory",
+                                   "EditorChat", "PreviewBack", "PreviewChat"})
+            for (const SeenObject& seen : FindAll(beside))
+                EXPECT_FALSE(overlaps(card, seen.Rect)) << "the card covers " << seen.Path << (isEdit ? " in an edit" : "");
+        Screenshot(std::string("cards-item-card-") + (isEdit ? "edit-" : "preview-") + GetParam().Name);
+        Tap("ItemCardClose");
+        WaitUntilHidden("ItemCardClose");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, CardsTest,
                          testing::Values(ScreenCase{"plain", {1280, 720}},
                                          ScreenCase{"notched", {2400, 1080, {120, 0, 2160, 1040}}}),
