@@ -227,7 +227,8 @@ TEST_P(CardsTest, TheItemCardLeavesTheCompactChatAndTheHudUncovered) {
         for (const char* beside : {"ChatOpen", "EditorBack", "EditorGuides", "EditorShare", "EditorInventory",
                                    "EditorChat", "PreviewBack", "PreviewChat"})
             for (const SeenObject& seen : FindAll(beside))
-                EXPECT_FALSE(overlaps(card, seen.Rect)) << "the card covers " << seen.Path << (isEdit ? " in an edit" : "");
+                EXPECT_FALSE(overlaps(card, seen.Rect))
+                    << "the card covers " << seen.Path << (isEdit ? " in an edit" : "");
         Screenshot(std::string("cards-item-card-") + (isEdit ? "edit-" : "preview-") + GetParam().Name);
         Tap("ItemCardClose");
         WaitUntilHidden("ItemCardClose");
