@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string> kCards{"IntroductionClose",  "GuidesClose",   "ExitStay",  "ItemCardClose",
                                       "BackpackClose",      "AddSpaceClose", "ChatClose", "ErrorBack",
                                       "RotatePhoneOverlay", "LoadingOverlay"};
-/// The controls that may stay in sight beside a card. The share is left out: it waits for the host's answer.
+/// The controls that may stay in sight beside a card. The share has none: it waits for the host's answer.
 const std::vector<std::string> kControls{"EditorBack", "EditorGuides", "EditorInventory", "PreviewBack",
                                          "ChatOpen",   "JumpBack",     "AddSpace"};
 /// What takes a card away, in the order in which they are tried.
@@ -149,6 +149,29 @@ TEST_P(CardsTest, EachCardOfAnEditMeetsEachControlAloneOnTheScreen) {
         "BackpackClose", [&] { Tap("EditorInventory"); }, "EditorBack");
     WalkControls(
         "GuidesClose", [&] { Tap("EditorGuides"); }, "EditorBack");
+}
+
+TEST_P(CardsTest, TheShareTheAddSpacePopupAndTheFullChatMeetEachControlAloneOnTheScreen) {
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    Edit();
+    WaitUntilShown("ChatOpen");
+    WalkControls(
+        "ChatClose", [&] { Tap("ChatOpen"); }, "EditorBack");
+    WalkControls(
+        "AddSpaceClose",
+        [&] {
+            ASSERT_TRUE(PullToTheRoomEnd());
+            Tap("AddSpace");
+        },
+        "EditorBack");
+    // The share waits for the host's answer under the loading overlay, which no tap gets through.
+    WalkControls(
+        "LoadingOverlay", [&] { Tap("EditorShare"); }, "EditorBack");
+    Post(sandbox::ShareResultMessage(sandbox::ShareResult::Success));
+    WaitUntilHidden("LoadingOverlay");
+    Settle();
+    ExpectOneCardAtMost("the share's end");
 }
 
 TEST_P(CardsTest, TheCardOfAPreviewMeetsEachControlAloneOnTheScreen) {
