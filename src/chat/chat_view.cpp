@@ -80,6 +80,7 @@ void ChatView::OnStart() {
 void ChatView::RegisterEvents() {
     _galleryBackendRepository->InitializeChatEvent.Add(this, &ChatView::InitializeChat);
     _globalEventService->OnHideButtonClicked.Add(this, &ChatView::ToggleChatUI);
+    _globalEventService->OnSnapshotFramingChanged.Add(this, &ChatView::OnSnapshotFramingChanged);
 
     ChatRepository& repository = *_chatRepository;
     repository.MessageReceived.Add(this, &ChatView::OnMessageReceived);
@@ -185,8 +186,13 @@ void ChatView::CloseAllChat() {
 }
 
 void ChatView::SetChatVisibility(ChatVisibilityStatus status) {
-    _chatRoot->SetActive(status == ChatVisibilityStatus::On);
+    _chatRoot->SetActive(status == ChatVisibilityStatus::On && !_isGivingWay);
     _currentVisibilityStatus = status;
+}
+
+void ChatView::OnSnapshotFramingChanged(bool isFraming) {
+    _isGivingWay = isFraming;
+    SetChatVisibility(_currentVisibilityStatus);
 }
 
 void ChatView::ToggleChatVisibility() {

@@ -110,6 +110,8 @@ private:
                                          engine::CancellationToken visit);
     engine::Task<> ToggleChatUI();
     engine::Task<> FetchGalleryMetadata();
+    /// Hides the chat while the snapshot is framed, and keeps its visibility for afterwards.
+    void OnSnapshotFramingChanged(bool isFraming);
 
     bool IsMessageFromMutedUser(const std::string& senderId) const;
     void CreateMessageView(const ChatMessageRef& message);
@@ -151,6 +153,7 @@ private:
     engine::Ref<KeyboardShifter> _keyboardShifter;
     engine::Ref<ScrollViewController> _scrollViewController;
     ChatVisibilityStatus _currentVisibilityStatus = ChatVisibilityStatus::Off;
+    bool _isGivingWay = false;
 };
 
 } // namespace velmora

@@ -24,6 +24,9 @@ public:
     engine::Event<> OnHideButtonClicked;
     engine::Event<> OnSetPreview;
     engine::Event<> OnSetEditor;
+    /// True while the player frames the gallery's snapshot: the compact chat gives way meanwhile, since the frame's
+    /// shade lies beneath it.
+    engine::Event<bool> OnSnapshotFramingChanged;
 
     bool IsChatConnected() const { return _isChatConnected; }
     void SetIsChatConnected(bool connected) { _isChatConnected = connected; }
@@ -45,6 +48,7 @@ public:
     void TriggerOnHideButtonClicked() { OnHideButtonClicked.Raise(); }
     void TriggerSetPreview() { OnSetPreview.Raise(); }
     void TriggerSetEditor() { OnSetEditor.Raise(); }
+    void TriggerOnSnapshotFramingChanged(bool isFraming) { OnSnapshotFramingChanged.Raise(isFraming); }
 
 private:
     bool _isChatConnected = false;

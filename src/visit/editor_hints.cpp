@@ -35,6 +35,7 @@ engine::Task<> EditorHints::Introduce() {
 
 void EditorHints::OpenGuides(bool isAskedFor) {
     _analytics.CustomizeGalleryTooltipsPopupOpened(isAskedFor);
+    _guides.SetIsAskedFor(isAskedFor);
     _guides.OpenPopUpAsync(None::Value, _layout->ForegroundLayer(), _token).Forget();
 }
 

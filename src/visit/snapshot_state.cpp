@@ -3,6 +3,7 @@
 #include "analytics/flutter_events_service.h"
 #include "bridge/flutter_dto.h"
 #include "bridge/host_bridge_service.h"
+#include "core/global_event_service.h"
 #include "editor/snapshot_editor.h"
 #include "engine/files/file_error.h"
 #include "engine/log/log.h"
@@ -24,16 +25,18 @@ GallerySnapshotState::GallerySnapshotState(StateServices& services, IGalleryScen
                                            IInformationPopupController& informationPopup,
                                            ISnapshotTooltipController& tooltip, GallerySnapshotService& snapshotService,
                                            IGalleryStorageService& storage, IGalleryBackendRepository& repository,
-                                           IHostBridgeService& hostBridge, IFlutterEventsService& analytics)
+                                           IHostBridgeService& hostBridge, IFlutterEventsService& analytics,
+                                           GlobalEventService& globalEvents)
     : RoomState(services, owner), _panel(CreateControllerCommand().Execute<IGallerySnapshotPanelController>(this)),
       _snapshotEditor(snapshotEditor), _camera(camera), _galleryController(galleryController),
       _informationPopup(informationPopup), _tooltip(tooltip), _snapshotService(snapshotService), _storage(storage),
-      _repository(repository), _hostBridge(hostBridge), _analytics(analytics) {
+      _repository(repository), _hostBridge(hostBridge), _analytics(analytics), _globalEvents(globalEvents) {
     RegisterAs<IGallerySnapshotState>();
 }
 
 engine::Task<> GallerySnapshotState::Enter(engine::CancellationToken token) {
     _isSaving = false;
+    _globalEvents.TriggerOnSnapshotFramingChanged(true);
     _camera.TeleportToGalleryPoint(_galleryController.AvatarPosition());
     co_await _tooltip.OpenPopUpAsync(SettingsService().Gallery().Tooltips.SnapshotData, LayoutActor().TooltipsLayer(),
                                      token);
@@ -44,6 +47,7 @@ engine::Task<> GallerySnapshotState::Enter(engine::CancellationToken token) {
 
 engine::Task<> GallerySnapshotState::Leave(engine::CancellationToken token) {
     _snapshotEditor.DisableEditing();
+    _globalEvents.TriggerOnSnapshotFramingChanged(false);
     return _panel.ClosePopUpAsync(std::move(token));
 }
 

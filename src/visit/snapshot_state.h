@@ -7,6 +7,7 @@
 namespace velmora {
 
 class GallerySnapshotService;
+class GlobalEventService;
 class IFlutterEventsService;
 class IGalleryCameraController;
 class IGalleryController;
@@ -27,7 +28,8 @@ public:
                          IGalleryController& galleryController, IInformationPopupController& informationPopup,
                          ISnapshotTooltipController& tooltip, GallerySnapshotService& snapshotService,
                          IGalleryStorageService& storage, IGalleryBackendRepository& repository,
-                         IHostBridgeService& hostBridge, IFlutterEventsService& analytics);
+                         IHostBridgeService& hostBridge, IFlutterEventsService& analytics,
+                         GlobalEventService& globalEvents);
 
     /// A load would replace the room that is being saved.
     bool HoldsRequests() const override { return _isSaving; }
@@ -53,6 +55,7 @@ private:
     IGalleryBackendRepository& _repository;
     IHostBridgeService& _hostBridge;
     IFlutterEventsService& _analytics;
+    GlobalEventService& _globalEvents;
     bool _isSaving = false;
 };
 

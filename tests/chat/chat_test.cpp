@@ -314,19 +314,21 @@ TEST_F(ChatTest, TheFullChatCoversTheRoomsScrollBar) {
     EXPECT_LT(handle[0], 0xC0) << "the handle shows undimmed over the full chat";
 }
 
-TEST_F(ChatTest, TheCompactChatDimsWithTheRoomWhileTheBackpackIsOpen) {
+TEST_F(ChatTest, TheCompactChatDimsWithTheRoomUnderTheBackpackAndGivesWayToTheSnapshotsFrame) {
     StartChat();
     Chat.Owner = Chat.User("mika");
     Edit();
     WaitUntilShown("ChatOpen");
     Settle();
-    // The placeholder's letters are the brightest of the input.
+    // The middle of the placeholder's letters: the input's rectangle also holds the room beside its round ends,
+    // which dims whatever the input does.
     const velmora_rect input = Find("ChatOpen").Rect;
+    const velmora_rect letters = Find("ChatOpen/Viewport/Placeholder").Rect;
     const auto brightest = [&] {
         const std::vector<uint8_t> pixels = Pixels();
         int most = 0;
-        for (int y = int(input.y); y < int(input.y + input.height); ++y)
-            for (int x = int(input.x); x < int(input.x + input.width); ++x) {
+        for (int y = int(letters.y + letters.height / 4); y < int(letters.y + letters.height * 3 / 4); ++y)
+            for (int x = int(letters.x); x < int(letters.x + letters.width / 2); ++x) {
                 const size_t at = (size_t(kLandscape.Height - 1 - y) * kLandscape.Width + x) * 4;
                 most = std::max(most, pixels.at(at) + pixels.at(at + 1) + pixels.at(at + 2));
             }
@@ -337,10 +339,19 @@ TEST_F(ChatTest, TheCompactChatDimsWithTheRoomWhileTheBackpackIsOpen) {
     WaitUntilShown("BackpackClose");
     Settle();
     EXPECT_LT(brightest(), bright * 3 / 4) << "the input stays as bright as over the room";
-    // Beneath the dim it takes no touch either.
+    // Beneath the dim it takes no touch either: the touch closes the backpack.
     Tap(Point{input.x + input.width / 2, input.y + input.height / 2});
     Settle();
     EXPECT_FALSE(IsShown("ChatSend"));
+
+    WaitUntilShown("EditorBack");
+    Tap("EditorBack");
+    Tap("ExitSave");
+    WaitUntilShown("SnapshotDone");
+    Settle();
+    EXPECT_FALSE(IsShown("ChatOpen")) << "the input stays bright over the frame's shade";
+    EXPECT_LT(brightest(), bright * 3 / 4);
+    Screenshot("chat-snapshot-frame");
 }
 
 TEST_F(ChatTest, TheKeyboardGoesDownWhenThePhoneIsToBeTurnedAndTheTextStays) {

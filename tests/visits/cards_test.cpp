@@ -11,7 +11,7 @@ namespace {
 const std::vector<std::string> kCards{"IntroductionClose",  "GuidesClose",   "ExitStay",  "ItemCardClose",
                                       "BackpackClose",      "AddSpaceClose", "ChatClose", "ErrorBack",
                                       "RotatePhoneOverlay", "LoadingOverlay"};
-/// The controls that may stay in sight beside a card. The share is left out: it waits for the host's answer.
+/// The controls that may stay in sight beside a card. The share has none: it waits for the host's answer.
 const std::vector<std::string> kControls{"EditorBack", "EditorGuides", "EditorInventory", "PreviewBack",
                                          "ChatOpen",   "JumpBack",     "AddSpace"};
 /// What takes a card away, in the order in which they are tried.
@@ -151,6 +151,29 @@ TEST_P(CardsTest, EachCardOfAnEditMeetsEachControlAloneOnTheScreen) {
         "GuidesClose", [&] { Tap("EditorGuides"); }, "EditorBack");
 }
 
+TEST_P(CardsTest, TheShareTheAddSpacePopupAndTheFullChatMeetEachControlAloneOnTheScreen) {
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    Edit();
+    WaitUntilShown("ChatOpen");
+    WalkControls(
+        "ChatClose", [&] { Tap("ChatOpen"); }, "EditorBack");
+    WalkControls(
+        "AddSpaceClose",
+        [&] {
+            ASSERT_TRUE(PullToTheRoomEnd());
+            Tap("AddSpace");
+        },
+        "EditorBack");
+    // The share waits for the host's answer under the loading overlay, which no tap gets through.
+    WalkControls(
+        "LoadingOverlay", [&] { Tap("EditorShare"); }, "EditorBack");
+    Post(sandbox::ShareResultMessage(sandbox::ShareResult::Success));
+    WaitUntilHidden("LoadingOverlay");
+    Settle();
+    ExpectOneCardAtMost("the share's end");
+}
+
 TEST_P(CardsTest, TheCardOfAPreviewMeetsEachControlAloneOnTheScreen) {
     Start(GetParam().Screen);
     Preview();
@@ -208,6 +231,31 @@ TEST_P(CardsTest, TheSharesOverlayAloneCoversTheRequestToTurnThePhone) {
     WaitUntilShown("EditorBack");
     Settle();
     EXPECT_TRUE(CardsShown().empty()) << testing::PrintToString(CardsShown());
+}
+
+TEST_P(CardsTest, TheItemCardLeavesTheCompactChatAndTheHudUncovered) {
+    const auto overlaps = [](const velmora_rect& a, const velmora_rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    for (const bool isEdit : {true, false}) {
+        isEdit ? Edit() : Preview();
+        if (isEdit)
+            WaitUntilShown("ChatOpen");
+        Tap(FindItem(kSneaker));
+        WaitUntilShown("ItemCardClose");
+        Settle();
+        const velmora_rect card = Find("ItemCard/SafeArea/Card/Surface").Rect;
+        for (const char* beside : {"ChatOpen", "EditorBack", "EditorGuides", "EditorShare", "EditorInventory",
+                                   "EditorChat", "PreviewBack", "PreviewChat"})
+            for (const SeenObject& seen : FindAll(beside))
+                EXPECT_FALSE(overlaps(card, seen.Rect))
+                    << "the card covers " << seen.Path << (isEdit ? " in an edit" : "");
+        Screenshot(std::string("cards-item-card-") + (isEdit ? "edit-" : "preview-") + GetParam().Name);
+        Tap("ItemCardClose");
+        WaitUntilHidden("ItemCardClose");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CardsTest,

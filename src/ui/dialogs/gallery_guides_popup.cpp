@@ -25,8 +25,12 @@ GalleryGuidesPopupController::GalleryGuidesPopupController(IInstantiateActorComm
                                                            ISettingsService& settingsService)
     : ClosablePopUpController(instantiateActorCommand), _settingsService(settingsService) {
     AddLifecycleActions(std::make_unique<SmoothScaleEffect>(settingsService.CommonAnimation().PanelDuration));
-    // Also when the player asks for them: they then follow the card that is up.
     SetCardRole(CardRole::Guide);
+}
+
+void GalleryGuidesPopupController::SetIsAskedFor(bool isAskedFor) {
+    if (!IsOpen())
+        SetCardRole(isAskedFor ? CardRole::Window : CardRole::Guide);
 }
 
 engine::Task<> GalleryGuidesPopupController::OnOpeningAsync(ViewRef view, None data, engine::CancellationToken token) {

@@ -12,7 +12,13 @@ class Text;
 class ISettingsService;
 
 /// The editor's four illustrated help texts.
-class IGalleryGuidesPopupController : public virtual IPopupControllerOf<> {};
+class IGalleryGuidesPopupController : public virtual IPopupControllerOf<> {
+public:
+    /// Before an opening: whether the player asked for them. Those are a window, which another of the player's
+    /// windows may replace; the first visit's are its help, which nothing the player opens covers. Guides that are
+    /// up keep what they are.
+    virtual void SetIsAskedFor(bool isAskedFor) = 0;
+};
 
 class IGalleryGuidesPopupView : public virtual IPopUpView {
 public:
@@ -41,6 +47,8 @@ class GalleryGuidesPopupController final : public ClosablePopUpController<IGalle
                                            public IGalleryGuidesPopupController {
 public:
     GalleryGuidesPopupController(IInstantiateActorCommand& instantiateActorCommand, ISettingsService& settingsService);
+
+    void SetIsAskedFor(bool isAskedFor) override;
 
 private:
     engine::Task<> OnOpeningAsync(ViewRef view, None data, engine::CancellationToken token) override;

@@ -119,6 +119,24 @@ TEST_F(DialogsTest, TheGuidesShowTheirTextsAndCloseOnce) {
     EXPECT_EQ(closings, 1);
 }
 
+TEST_F(DialogsTest, TheGuidesThatThePlayerAskedForGiveWayToADialogAndTheFirstVisitsDoNot) {
+    auto& guides = Resolve<IGalleryGuidesPopupController>();
+    for (const bool isAskedFor : {false, true, false}) {
+        SCOPED_TRACE(isAskedFor ? "asked for" : "the first visit's");
+        guides.SetIsAskedFor(isAskedFor);
+        Open<IGalleryGuidesPopupController>().Forget();
+        const auto answer =
+            Open<IClosableConfirmationPopupController>(Settings().ExitFromGalleryClosableConfirmationPopupData);
+        EXPECT_EQ(IsShown("GuidesClose"), !isAskedFor);
+        EXPECT_EQ(IsShown("ExitStay"), isAskedFor);
+        if (isAskedFor)
+            Tap("ExitStay");
+        else
+            EXPECT_FALSE(Await(answer).has_value()) << "a refused dialog answers at once";
+        Await(guides.ClosePopUpAsync({}));
+    }
+}
+
 TEST_F(DialogsTest, TheErrorWindowReportsEachPressOnceAndStaysOpen) {
     auto& window = Resolve<IErrorWindowController>();
     std::string presses;
