@@ -72,12 +72,16 @@ engine::Task<> GalleryInventoryState::ReopenInventory() {
 template <class Answer>
 engine::Task<std::optional<Answer>> GalleryInventoryState::Request(engine::Task<Answer> request,
                                                                    engine::CancellationToken superseded) {
+    const engine::CancellationToken visit = VisitToken();
     try {
         Answer answer = co_await request;
         if (!superseded.IsCanceled())
             co_return answer;
     } catch (const engine::OperationCanceled&) {
-        // The end of the module or of the visit: nobody waits for the answer.
+        // At the end of the module or of the visit nobody waits for the answer. A read that a change of account cut
+        // short is a failure to the window, which would otherwise wait for it for good, with no way out.
+        if (!visit.IsCanceled() && !superseded.IsCanceled())
+            _backpackWindowController.ShowLoadingFailure();
     } catch (...) {
         // The failure of a request that a newer one has replaced is nobody's business.
         if (!superseded.IsCanceled()) {

@@ -156,5 +156,21 @@ TEST_F(AccountChangeTest, WhatWasAskedForTheFirstPlayerIsNotKeptForTheNext) {
     EXPECT_EQ(Wallet().VelmoraGold(), 150) << "Mika's record came last";
 }
 
+TEST_F(AccountChangeTest, ABackpackWhoseReadTheChangeOfAccountCutShortLetsThePlayerOut) {
+    // Mika's sneakers are on their way to her backpack when the host signs Noor in; her visit goes on.
+    auto& sneakers = Backend().On(kSneakers).Once().Stall();
+    Edit("mika");
+    Tap("EditorInventory");
+    StepUntil([&] { return sneakers.Hits() == 1; }, "Mika's sneakers held");
+    SignIn(Backend(), "noor");
+    Settle();
+    sneakers.Release();
+
+    Settle();
+    EXPECT_FALSE(IsShown("BackpackCell"));
+    Tap("BackpackClose");
+    WaitUntilShown("EditorBack");
+}
+
 } // namespace
 } // namespace velmora

@@ -84,10 +84,11 @@ const std::set<std::string> kControls{
 /// How a player gets out of whatever is open, in the order tried: what closes a window before what leaves the visit.
 /// The placing of the avatar has no way back: it goes on by saving.
 constexpr std::array kWaysOut{
-    "ErrorBack",     "ConnectionBack", "ModerationCancel", "ModerationDone", "ConfirmationCancel", "ConfirmationClose",
-    "BadgeCancel",   "BadgeClose",     "ItemCardClose",    "ReactionsClose", "ParticipantsClose",  "ChatClose",
-    "AddSpaceClose", "BackpackClose",  "PlacingCancel",    "TooltipClose",   "LockRotationClose",  "IntroductionClose",
-    "GuidesClose",   "ExitDiscard",    "SnapshotDone",     "PreviewBack",    "EditorBack",
+    "ErrorBack",         "ConnectionBack", "ModerationCancel",  "ModerationDone",    "ConfirmationCancel",
+    "ConfirmationClose", "BadgeCancel",    "BadgeClose",        "ItemCardClose",     "ReactionsClose",
+    "ParticipantsClose", "ChatClose",      "AddSpaceDismiss",   "AddSpaceClose",     "BackpackClose",
+    "PlacingCancel",     "TooltipClose",   "LockRotationClose", "IntroductionClose", "GuidesClose",
+    "ExitDiscard",       "SnapshotDone",   "PreviewBack",       "EditorBack",
 };
 
 /// Those that lead deeper into a visit, and that a few random touches would rarely reach: they are pressed more often.
