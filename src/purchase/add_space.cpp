@@ -2,6 +2,7 @@
 
 #include "backend/dto_repository.h"
 #include "backend/record_data.h"
+#include "bridge/gallery_scene_state_controller.h"
 #include "engine/async/frame_loop.h"
 #include "engine/async/wait.h"
 #include "engine/canvas/button.h"
@@ -28,9 +29,11 @@ constexpr float ResultLinger = 1.5f;
 
 } // namespace
 
-void AddSpace::Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository) {
+void AddSpace::Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository,
+                         IGallerySceneStateController& sceneState) {
     _dtoRepository = &dtoRepository;
     _galleryBackendRepository = &galleryBackendRepository;
+    _sceneState = &sceneState;
 }
 
 void AddSpace::OnEnable() {
@@ -71,8 +74,10 @@ engine::Task<> AddSpace::OnUpgradeRequest() {
     if (_isPurchasing)
         co_return;
     _isPurchasing = true;
+    // The host may replace the visit while the popup goes out.
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     co_await _popup->Animation().PlayOutro();
-    co_await TryPurchaseSpace();
+    co_await TryPurchaseSpace(visit);
 }
 
 void AddSpace::OnSpaceUpdated(int current, int max) {
@@ -80,14 +85,15 @@ void AddSpace::OnSpaceUpdated(int current, int max) {
         _text->SetText(fmt::format("{}/{}", current, max));
 }
 
-engine::Task<> AddSpace::TryPurchaseSpace() {
+engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
     // Held for the whole purchase: the room may load another gallery meanwhile.
     const StorageGalleryDataPtr gallery = _galleryBackendRepository->CurrentGalleryData();
     if (gallery)
         engine::LogInfo("Gallery Id: {}", gallery->Id);
     const int next = gallery ? gallery->CurrentSpaceCount + 1 : 0;
-    if (!gallery || !instances || !instances->Metadata || instances->Metadata->MaxAddSpaceCount < next) {
+    if (visit.IsCanceled() || !gallery || !instances || !instances->Metadata ||
+        instances->Metadata->MaxAddSpaceCount < next) {
         _isPurchasing = false;
         co_return;
     }

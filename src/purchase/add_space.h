@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/event.h"
 #include "engine/inject/container.h"
@@ -22,6 +23,7 @@ class AddSpacePopupController;
 class GalleryInstancesData;
 class IDtoRepository;
 class IGalleryBackendRepository;
+class IGallerySceneStateController;
 class UiStateAnimation;
 
 /// Buys the next space of wall for the gallery in the room: the button at the room's end opens the popup, whose upgrade
@@ -62,7 +64,8 @@ public:
     void Describe(engine::Fields& f) override;
 
 private:
-    void Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository);
+    void Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository,
+                   IGallerySceneStateController& sceneState);
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -70,7 +73,8 @@ private:
     engine::Task<> OnButtonClicked();
     engine::Task<> OnUpgradeRequest();
     void OnSpaceUpdated(int current, int max);
-    engine::Task<> TryPurchaseSpace();
+    /// Buys nothing once `visit` has ended: the gallery that is current then is another visit's.
+    engine::Task<> TryPurchaseSpace(engine::CancellationToken visit);
     void SetIsProcessShowing(bool showing);
     void ShowProcess();
     void StartTimer();
@@ -81,6 +85,7 @@ private:
 
     IDtoRepository* _dtoRepository = nullptr;
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
+    IGallerySceneStateController* _sceneState = nullptr;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpaceController> _addSpaceController;
     engine::Ref<AddSpaceButton> _button;

@@ -238,6 +238,22 @@ TEST_F(PurchaseVisitTest, AGalleryLoadedWhileThePurchaseRunsIsNotWidened) {
     EXPECT_EQ(RoomWidth(), width + 5);
 }
 
+TEST_F(PurchaseVisitTest, AnUpgradeChosenAsTheHostReplacesTheVisitBuysNothing) {
+    Edit();
+    GoToRoomEnd();
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceUpgrade");
+    Settle();
+    // The app opens Noor's gallery while the popup goes out, before the purchase is asked for.
+    Tap("AddSpaceUpgrade");
+    Preview("noor");
+    Settle();
+    EXPECT_EQ(Backend().Count(kPurchase), 0);
+    EXPECT_EQ(StoredSpaces(), "1");
+    EXPECT_EQ(Gold("mika"), "2500");
+    EXPECT_FALSE(IsShown("AddingSpace/Scrim"));
+}
+
 TEST_F(PurchaseVisitTest, TheButtonThePopupAndTheDisplaysFitANotchedScreenAndATurn) {
     auto& purchase = Backend().On(kPurchase).Stall();
     Start(kNotched);
