@@ -148,8 +148,8 @@ void GalleryCameraActor::ReturnTo(float worldPointX) {
     _returnToEdgeTween.Kill();
     _velocity = 0;
     _isMovingByVelocity = false;
+    // Whether it rests at the end is as it was before: nothing looked at it while the camera was away.
     MoveCameraByX(std::clamp(worldPointX, _xMin, std::max(EndOfRubberBand(), _xMin)));
-    CheckEndOfDrag();
 }
 
 void GalleryCameraActor::MoveToGalleryPoint(float worldPointX, float duration) {

@@ -51,7 +51,8 @@ public:
     virtual void SetVelocity(float velocity) = 0;
     virtual void StopMoving() = 0;
     virtual void TeleportToGalleryPoint(float worldPointX) = 0;
-    /// Puts the camera back where it rested before, which may lie in the rubber band past the room's end.
+    /// Puts the camera back where it rested before, which may lie in the rubber band past the room's end, and leaves
+    /// whether it rests at the end as it was.
     virtual void ReturnTo(float worldPointX) = 0;
     virtual void MoveToGalleryPoint(float worldPointX, float duration) = 0;
 
