@@ -244,6 +244,23 @@ TEST_F(FurnishingVisitTest, ASneakerOnItsWayToItsSlotIsNotOfferedAgain) {
     EXPECT_TRUE(StoredItems().contains(sneaker));
 }
 
+TEST_F(FurnishingVisitTest, ASneakerOnItsWayAsTheHostOpensAnotherGalleryIsLeftOutWithoutAnError) {
+    Edit();
+    PanToTheEmptyWall();
+    Tap("EditorInventory");
+    const std::string sneaker = Choose(Sneakers, "Sneakers", "court-dune");
+    WaitUntilShown("BackpackDrop");
+    auto& picture = Backend().On("pictures/court-dune").Stall();
+    Tap(kBareFloor);
+    StepUntil([&] { return picture.Hits() > 0; }, "the sneaker's picture to be asked for");
+
+    Request(VisitMode::Preview, "noor");
+    WaitUntilShown("PreviewBack");
+    picture.Release();
+    Settle();
+    EXPECT_FALSE(HasItem(sneaker));
+}
+
 TEST_F(FurnishingVisitTest, APlayerWithoutAGalleryFurnishesAnEmptyRoom) {
     Owner = "sam";
     Edit(Owner);

@@ -126,6 +126,10 @@ engine::Task<> GalleryLoad::LoadNextItem() {
         try {
             if (!IsDropped(*entry))
                 co_await Build(entry);
+        } catch (const engine::OperationCanceled&) {
+            // The end of its visit, as when the host opens another gallery over it, is no fault of the item's.
+            if (!IsDropped(*entry))
+                Discard(*entry);
         } catch (const std::exception& error) {
             if (!IsDropped(*entry))
                 Reject(*entry, error.what());
