@@ -35,6 +35,22 @@ protected:
         ExpectControlsApartInTheSafeArea(shown, screen);
     }
 
+    /// Upright, the request to turn the phone covers the gallery's shop, whose controls wait beneath it; turned back,
+    /// they are there again.
+    void LookUpright(const std::string& name, const std::vector<const char*>& controls) {
+        SCOPED_TRACE(name);
+        Resize(GetParam().Screen);
+        Settle();
+        Screenshot("shop_" + name + "_" + GetParam().Name);
+        EXPECT_TRUE(IsShown("RotatePhoneOverlay"));
+        for (const char* control : controls)
+            EXPECT_FALSE(IsShown(control)) << control;
+        Resize(kLandscape);
+        Settle();
+        for (const char* control : controls)
+            EXPECT_TRUE(IsShown(control)) << control;
+    }
+
     /// The grid gives each cell the shape that its face was drawn for: nothing of the face sticks out of its cell.
     void ExpectCellsHoldTheirFaces() {
         const auto contains = [](const velmora_rect& outer, const velmora_rect& inner) {
@@ -122,8 +138,9 @@ TEST_P(ShopLooksTest, TheShopsPanelsAndInfoWindowFitTheScreen) {
     Resolve<IGalleryShopInfoPanelController>("Gallery").OpenPopUpAsync({}, layout.PanelsLayer(), {}).Forget();
     Settle();
     if (isPortrait)
-        Resize(GetParam().Screen);
-    Look("panels", {"ShopPreviewBack", "ShopPreviewBuy", "ShopInfoButton"});
+        LookUpright("panels", {"ShopPreviewBack", "ShopPreviewBuy", "ShopInfoButton"});
+    else
+        Look("panels", {"ShopPreviewBack", "ShopPreviewBuy", "ShopInfoButton"});
     Resize(kLandscape);
     Await(Resolve<IGalleryShopPreviewPanelController>("Gallery").ClosePopUpAsync({}));
     Await(Resolve<IGalleryShopInfoPanelController>("Gallery").ClosePopUpAsync({}));
@@ -133,12 +150,13 @@ TEST_P(ShopLooksTest, TheShopsPanelsAndInfoWindowFitTheScreen) {
     Resolve<IGalleryShopInfoWindowController>("Gallery").OpenPopUpAsync(nullptr, layout.MainLayer(), {}).Forget();
     Settle();
     FillInfoWindow();
-    if (isPortrait)
-        Resize(GetParam().Screen);
+    if (isPortrait) {
+        LookUpright("info_window", {"ShopInfoBack"});
+        return;
+    }
     Look("info_window", {"ShopInfoBack"});
     ExpectBackInTheCorner(Find("ShopInfoBack"), GetParam().Screen);
-    if (!isPortrait)
-        ExpectCellsHoldTheirFaces();
+    ExpectCellsHoldTheirFaces();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShopLooksTest, ScreenCases(), ScreenCaseName);
