@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -434,6 +435,9 @@ protected:
             message = Pick(kJunk);
             what = "junk";
             _isJunkPosted = true;
+            // The wallet takes the host's word for a balance, held to the range it can show.
+            if (message.find("-1e308") != std::string::npos)
+                _balances.insert(Wallet::FormatVelmora(std::numeric_limits<int64_t>::min()));
             // Some of it may pass for a request of a visit.
             if (message.find("OnGalleryReady") != std::string::npos)
                 NoteVisitRequest();
