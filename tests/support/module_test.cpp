@@ -164,6 +164,17 @@ void ModuleTest::EditOwnGallery(const test::TestBackend& backend, const std::str
     Settle();
 }
 
+void ModuleTest::OpenBackpack() {
+    Tap("EditorInventory");
+    WaitUntilShown("BackpackCell");
+    Settle();
+}
+
+void ModuleTest::CloseBackpack() {
+    Tap("BackpackClose");
+    WaitUntilShown("EditorBack");
+}
+
 bool ModuleTest::IsOnScreen(const SeenObject& object) {
     const sandbox::Screen& screen = Phone().CurrentScreen();
     const Point middle = object.Center();

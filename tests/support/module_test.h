@@ -94,6 +94,9 @@ protected:
     /// Opens the player's own gallery to edit, and clicks the first visit's help away. `request` may name it by its id.
     void EditOwnGallery(const test::TestBackend& backend, const std::string& player,
                         sandbox::GalleryRequest request = {});
+    /// From the editor: opens the backpack and waits for its first page, and closes it again.
+    void OpenBackpack();
+    void CloseBackpack();
 
     // What is there: the active objects that are drawn or take touches.
     std::vector<SeenObject> Objects() { return Phone().Gallery().Inspect(); }

@@ -39,15 +39,6 @@ protected:
         return reads;
     }
 
-    void OpenBackpack() {
-        Tap("EditorInventory");
-        WaitUntilShown("BackpackCell");
-        Settle();
-    }
-    void CloseBackpack() {
-        Tap("BackpackClose");
-        WaitUntilShown("EditorBack");
-    }
     void Leave() {
         Tap("EditorBack");
         Tap("ExitDiscard");

@@ -24,15 +24,6 @@ protected:
 
     void Edit() { EditOwnGallery(Backend(), "sam"); }
 
-    void OpenBackpack() {
-        Tap("EditorInventory");
-        WaitUntilShown("BackpackCell");
-        Settle();
-    }
-    void CloseBackpack() {
-        Tap("BackpackClose");
-        WaitUntilShown("EditorBack");
-    }
     /// Edits, asks for the second tab's items while the rule holds them, leaves the gallery without saving, and then
     /// lets them go and waits until their answer has come. The sneakers are at hand, so their tab lets the window close
     /// while the other tab's items are still asked for.

@@ -23,6 +23,23 @@ protected:
         Settle();
     }
 
+    struct Dropped {
+        std::string Sneaker;
+        test::TestBackend::Rule& Picture;
+    };
+    /// From the editor: chooses a sneaker of `model`'s and taps the bare floor by the empty wall for it, with its
+    /// picture held once it is asked for.
+    Dropped DropWithItsPictureHeld(const std::string& model) {
+        PanToTheEmptyWall();
+        Tap("EditorInventory");
+        std::string sneaker = Choose(Sneakers, "Sneakers", model);
+        WaitUntilShown("BackpackDrop");
+        auto& picture = Backend().On("pictures/" + model).Stall();
+        Tap(kBareFloor);
+        StepUntil([&] { return picture.Hits() > 0; }, "the sneaker's picture to be asked for");
+        return {std::move(sneaker), picture};
+    }
+
     /// A cell on the page that shows one of `model`'s, such as "sofa-teal".
     SeenObject Cell(const std::string& model) {
         const std::string mark = "_" + Owner + "-" + model + "-";
@@ -217,13 +234,7 @@ TEST_F(FurnishingVisitTest, ACancelledPlacementPlacesNothingAndLeavesTapsWorking
 
 TEST_F(FurnishingVisitTest, ASneakerOnItsWayToItsSlotIsNotOfferedAgain) {
     Edit();
-    PanToTheEmptyWall();
-    Tap("EditorInventory");
-    const std::string sneaker = Choose(Sneakers, "Sneakers", "court-dune");
-    WaitUntilShown("BackpackDrop");
-    auto& picture = Backend().On("pictures/court-dune").Stall();
-    Tap(kBareFloor);
-    StepUntil([&] { return picture.Hits() > 0; }, "the sneaker's picture to be asked for");
+    const auto [sneaker, picture] = DropWithItsPictureHeld("court-dune");
 
     // While it is on its way, the button has nothing to take back, and the backpack stays shut. Had it opened, it
     // would have offered the same sneaker, for a second place.
@@ -246,13 +257,7 @@ TEST_F(FurnishingVisitTest, ASneakerOnItsWayToItsSlotIsNotOfferedAgain) {
 
 TEST_F(FurnishingVisitTest, ASneakerOnItsWayAsTheHostOpensAnotherGalleryIsLeftOutWithoutAnError) {
     Edit();
-    PanToTheEmptyWall();
-    Tap("EditorInventory");
-    const std::string sneaker = Choose(Sneakers, "Sneakers", "court-dune");
-    WaitUntilShown("BackpackDrop");
-    auto& picture = Backend().On("pictures/court-dune").Stall();
-    Tap(kBareFloor);
-    StepUntil([&] { return picture.Hits() > 0; }, "the sneaker's picture to be asked for");
+    const auto [sneaker, picture] = DropWithItsPictureHeld("court-dune");
 
     Request(VisitMode::Preview, "noor");
     WaitUntilShown("PreviewBack");
