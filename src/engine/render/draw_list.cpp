@@ -84,8 +84,8 @@ TexelsPerPixel SampledTexels(const Vertex& a, const Vertex& b, const Vertex& c, 
         const double exponent = std::log2(factor);
         return exponent > 1.5 && std::abs(exponent - std::round(exponent)) < DrawList::LevelMargin;
     };
-    const double glScale = std::max(glm::length(toTexels[0]), glm::length(toTexels[1]));
-    return {fewest >= 0 ? static_cast<float>(fewest) : 0.0f, onPowerOfTwo(glScale) || onPowerOfTwo(least)};
+    const double ownScale = std::max(glm::length(toTexels[0]), glm::length(toTexels[1]));
+    return {fewest >= 0 ? static_cast<float>(fewest) : 0.0f, onPowerOfTwo(ownScale) || onPowerOfTwo(least)};
 }
 
 bool LeavesTexture(float start, float length) {

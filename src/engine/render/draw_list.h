@@ -121,7 +121,7 @@ public:
         /// tells the finest mipmap level that it reads: 0 for a material.
         float Finest = std::numeric_limits<float>::infinity();
         /// Whether a sampler may take some shape to cover a power of two of texels, within `LevelMargin` of the
-        /// logarithm: where the level of detail is a whole number, samplers round it either way.
+        /// logarithm, where the level of detail that it rounds lies halfway between two levels.
         bool OnPowerOfTwo = false;
 
         bool operator==(const Batch&) const = default;

@@ -49,8 +49,8 @@ Corners Turned(Vector2 center, Vector2 size, Vector2 texelsPerPixel, float degre
 enum class Held {
     /// Its chain from the finest level that is read.
     Cut,
-    /// All of it: where the level of detail is a whole number, which samplers round either way, or where the sides
-    /// do not halve exactly, from which a sampler would take another level of detail.
+    /// All of it: where the level of detail lies halfway between two levels, or where the sides do not halve exactly,
+    /// from which a sampler would take another level of detail.
     Whole,
 };
 
@@ -117,7 +117,7 @@ TEST_F(TextureLevels, NoPixelReadsALevelThatWasLeftOut) {
         {"a quarter exactly", {Side, Side}, upright(4), Held::Whole},
         {"a little over a quarter", {Side, Side}, upright(3.9f)},
         {"a fifth and a half", {Side, Side}, upright(5.5f)},
-        {"an eighth exactly", {Side, Side}, upright(8)},
+        {"an eighth exactly", {Side, Side}, upright(8), Held::Whole},
         {"a fortieth", {Side, Side}, upright(40)},
         {"turned by 30 degrees", {Side, Side}, Turned(center, square, Vector2(4.5f), 30)},
         {"turned by 45 degrees", {Side, Side}, Turned(center, square, Vector2(4.5f), 45)},

@@ -84,9 +84,10 @@ void GpuTextures::Prepare(const DrawList& list) {
         copy.OnPowerOfTwo |= mipmaps && batch.OnPowerOfTwo;
     }
     for (Copy* copy : _read) {
-        // A level of detail that is a whole number is rounded alike only by a chain cut at an even level.
+        // Where a scale factor is a power of two, the level of detail lies halfway between two levels, and which way
+        // it is rounded turns on the last bit of arithmetic that differs with the level that it is counted from.
         if (copy->OnPowerOfTwo)
-            copy->Finest &= ~1;
+            copy->Finest = 0;
         if (!copy->Uploaded || copy->Finest <= copy->Base) {
             copy->LastReadWhole = _frame;
             copy->FinestSince = Unread;
@@ -130,8 +131,7 @@ bool GpuTextures::Bind(const Texture& texture, bool wantsMipmaps) {
     const bool prepared = copy.Frame == _frame && copy.Finest != Unread;
     const int finest = prepared && mipmaps ? copy.Finest : 0;
     const bool stale = texture._staleBegin < texture._staleEnd;
-    const bool sameRounding = copy.Base % 2 == 0 || !(prepared && copy.OnPowerOfTwo);
-    if (copy.Uploaded && !stale && (!mipmaps || copy.HasMipmaps) && copy.Base <= finest && sameRounding)
+    if (copy.Uploaded && !stale && (!mipmaps || copy.HasMipmaps) && copy.Base <= finest)
         return mipmaps;
     // A chain that the copy has is kept, as long as its levels are not out of date.
     const bool chain = mipmaps || (prepared && copy.Mipmaps) || (copy.HasMipmaps && !stale);
