@@ -113,9 +113,12 @@ Start StartBareProgram(const std::filesystem::path& quads) {
 }
 
 /// From the start of the process to the first picture of the gallery, against a bare program that decodes the same
-/// pictures and draws the same quads once: the ratio is to stay at or below 2. Each picture is held once, so resident
+/// pictures and draws the same quads once: the ratio is to stay at or below 2. Each picture is held once, as its
+/// encoded source in main memory once it is on the GPU, and the GPU holds of a picture drawn smaller only the mipmap
+/// levels from the finest that a pixel can read (the bare program holds each picture without mipmaps). So resident
 /// memory then is to stay at most 30 MB above the bare program's, with nothing taken off: `above_mb` is the whole
-/// difference. `pictures_mb`, the size of the textures alive, only says what a second copy of them would cost.
+/// difference.
+/// `pictures_mb`, the size of the textures alive, only says what a second copy of them would cost.
 void StartToFirstFrame(benchmark::State& state, std::string owner) {
     DemoBackend backend;
     const TemporaryFolder quads;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace velmora::engine {
@@ -50,6 +51,41 @@ std::array<uint8_t, 4> Premultiplied(Color color) {
 bool ShrinksBeyondHalf(const Vertex& from, const Vertex& to, Vector2 textureSize) {
     const Vector2 texels = (to.Uv - from.Uv) * textureSize, pixels = to.Position - from.Position;
     return glm::dot(texels, texels) > 4.01f * glm::dot(pixels, pixels);
+}
+
+/// How many texels a sampler may take a pixel of a triangle to cover, for the scale factor from which it picks a mipmap
+/// level.
+struct TexelsPerPixel {
+    /// At most the smaller singular value of the map from pixels to texels, which is small along one axis of a quad
+    /// that is tilted or squeezed, and at most the largest of that map's four derivatives, the least scale factor that
+    /// GL lets a sampler take, which is less for a turned quad. Infinite for a triangle that covers no pixel.
+    float Fewest = std::numeric_limits<float>::infinity();
+    /// Whether GL's own scale factor, or the least one, is a power of two of at least 4.
+    bool OnPowerOfTwo = false;
+};
+
+TexelsPerPixel SampledTexels(const Vertex& a, const Vertex& b, const Vertex& c, Vector2 textureSize) {
+    using Pair = glm::dvec2;
+    const Pair p1 = Pair(b.Position - a.Position), p2 = Pair(c.Position - a.Position);
+    if (!(std::abs(p1.x * p2.y - p1.y * p2.x) > 0))
+        return {};
+    const Pair size(textureSize);
+    // Its columns are the texels passed along a pixel to the right and a pixel up.
+    const glm::dmat2 toTexels =
+        glm::dmat2(Pair(b.Uv - a.Uv) * size, Pair(c.Uv - a.Uv) * size) * glm::inverse(glm::dmat2(p1, p2));
+    const double squares = glm::dot(toTexels[0], toTexels[0]) + glm::dot(toTexels[1], toTexels[1]);
+    const double determinant = std::abs(glm::determinant(toTexels));
+    const double largest =
+        std::sqrt((squares + std::sqrt(std::max(squares * squares - 4 * determinant * determinant, 0.0))) / 2);
+    const Pair derivatives = glm::max(glm::abs(toTexels[0]), glm::abs(toTexels[1]));
+    const double least = std::max(derivatives.x, derivatives.y);
+    const double fewest = std::min(largest > 0 ? determinant / largest : 0.0, least);
+    const auto onPowerOfTwo = [](double factor) {
+        const double exponent = std::log2(factor);
+        return exponent > 1.5 && std::abs(exponent - std::round(exponent)) < DrawList::LevelMargin;
+    };
+    const double ownScale = std::max(glm::length(toTexels[0]), glm::length(toTexels[1]));
+    return {fewest >= 0 ? static_cast<float>(fewest) : 0.0f, onPowerOfTwo(ownScale) || onPowerOfTwo(least)};
 }
 
 bool LeavesTexture(float start, float length) {
@@ -188,6 +224,16 @@ void DrawList::Add(const Texture* texture, const std::array<Vertex, 4>& corners,
     if (texture && !batch.Shrinks) {
         batch.Shrinks = _state.Material || ShrinksBeyondHalf(corners[0], corners[1], texture->Size()) ||
                         ShrinksBeyondHalf(corners[1], corners[2], texture->Size());
+    }
+    if (texture && _state.Material) {
+        // A material has a perspective of its own, which its shader knows.
+        batch.Finest = 0;
+    } else if (texture) {
+        for (const TexelsPerPixel& triangle : {SampledTexels(corners[0], corners[1], corners[2], texture->Size()),
+                                               SampledTexels(corners[0], corners[2], corners[3], texture->Size())}) {
+            batch.Finest = std::min(batch.Finest, triangle.Fewest);
+            batch.OnPowerOfTwo |= triangle.OnPowerOfTwo;
+        }
     }
     _vertices.insert(_vertices.end(), packed.begin(), packed.end());
 

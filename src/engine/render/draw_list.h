@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <vector>
@@ -80,6 +81,9 @@ public:
 
     // The rest is for the renderer.
 
+    /// The error allowed in the logarithm of a sampler's scale factor, for the rounding of its derivatives.
+    static constexpr float LevelMargin = 0.01f;
+
     /// A vertex as the GPU reads it, with its colour premultiplied.
     struct PackedVertex {
         static constexpr std::array<uint8_t, 4> Untinted{255, 255, 255, 255};
@@ -113,6 +117,12 @@ public:
         /// A run of `Vertices`, four for each quad.
         uint32_t First = 0, Count = 0;
         bool Translucent = false, Tinted = false, Shrinks = false;
+        /// The fewest texels of the texture that a sampler may take a pixel of any of these shapes to cover, which
+        /// tells the finest mipmap level that it reads: 0 for a material.
+        float Finest = std::numeric_limits<float>::infinity();
+        /// Whether a sampler may take some shape to cover a power of two of texels, within `LevelMargin` of the
+        /// logarithm, where the level of detail that it rounds lies halfway between two levels.
+        bool OnPowerOfTwo = false;
 
         bool operator==(const Batch&) const = default;
     };

@@ -89,7 +89,12 @@ void RenderSystem::OnSurfaceLost() {
 
 RenderStatistics RenderSystem::Statistics() const {
     const Texture::Totals textures = Texture::Alive();
-    return {textures.Count, textures.Bytes, _drawCalls, _framesDrawn};
+    return {.Textures = textures.Count,
+            .TextureBytes = textures.Bytes,
+            .GpuTextureBytes = _device ? _device->TextureBytes() : 0,
+            .TextureUploads = _device ? _device->TextureUploads() : 0,
+            .DrawCalls = _drawCalls,
+            .FramesDrawn = _framesDrawn};
 }
 
 void RenderSystem::PrepareOverlays(const RenderView& view) {

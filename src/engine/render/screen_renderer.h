@@ -25,6 +25,10 @@ void OnSurfaceLost();
 
 struct RenderStatistics {
     size_t Textures = 0, TextureBytes = 0;
+    /// What the screen's copies of textures take on the GPU: the levels of their mipmap chains that frames read.
+    size_t GpuTextureBytes = 0;
+    /// How often a picture has been sent whole to the GPU in this GL context, its levels made from its pixels.
+    int64_t TextureUploads = 0;
     /// Of the last frame drawn on the screen.
     int DrawCalls = 0;
     int64_t FramesDrawn = 0;

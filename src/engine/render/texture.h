@@ -33,6 +33,11 @@ enum class TextureWrap { Clamp, Repeat };
 /// surface, whose next frame takes longer for that. A texture made from bare pixels, and one that was written to,
 /// keeps its pixels, since nothing else could give them back.
 ///
+/// The GPU holds a picture drawn smaller only from the finest mipmap level that a pixel of the frame can read, each
+/// level the one that the whole chain has, so the picture is the same. Drawn larger, it is decoded and uploaded again,
+/// finer, for that frame; drawn smaller, it lets the finer levels go once frames in motion have long stopped reading
+/// them.
+///
 /// It lives as long as someone holds it. `Destroy` frees the pixels earlier, for an owner that cannot know who else
 /// still shows them: a destroyed texture keeps its size, has no pixels and draws nothing.
 ///

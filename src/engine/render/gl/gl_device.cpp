@@ -107,6 +107,7 @@ void GlDevice::DrawOffScreen(const DrawList& list, std::optional<Color> backgrou
 }
 
 void GlDevice::DrawInto(GLuint framebuffer, const DrawList& list, std::optional<Color> background) {
+    _textures.Prepare(list);
     Upload(list);
     DrawMasks(list);
     DrawBlurs(list, background.value_or(Color::Clear()));

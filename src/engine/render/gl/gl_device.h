@@ -26,6 +26,9 @@ public:
     void DrawOffScreen(const DrawList& list, std::optional<Color> background, Picture& target);
 
     void DropDeadTextures() { _textures.DropDead(); }
+    /// What the copies of textures take on the GPU.
+    size_t TextureBytes() const { return _textures.Bytes(); }
+    int64_t TextureUploads() const { return _textures.Uploads(); }
     /// Keeps the destructor from making GL calls.
     void Abandon() { _context.Lost = true; }
 
