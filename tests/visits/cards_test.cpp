@@ -190,6 +190,41 @@ TEST_P(CardsTest, TheWholeChatWaitsUnseenBehindTheRequestToTurnThePhone) {
         "ChatClose", [&] { Tap("ChatOpen"); }, "PreviewBack");
 }
 
+TEST_P(CardsTest, TheKeyboardGoesDownBeneathTheRequestToTurnThePhoneAndComesBackWithTheTurnBack) {
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    Preview("noor");
+    WaitUntilShown("ChatOpen");
+    Tap("ChatOpen");
+    WaitUntilShown("ChatSend");
+    Settle();
+    const float rest = Find("ChatSend").Rect.y;
+    Tap("ChatInput");
+    StepUntil([&] { return Find("ChatSend").Rect.y != rest; }, "the lift");
+    Type("half");
+    Settle();
+    const float lifted = Find("ChatSend").Rect.y;
+    ASSERT_TRUE(IsKeyboardShown());
+
+    Resize(Turned(GetParam().Screen));
+    WaitUntilShown("RotatePhoneOverlay");
+    Settle();
+    EXPECT_FALSE(IsKeyboardShown()) << "the keyboard stays up behind the overlay";
+
+    // The input is as the player left it: still being typed into, with the chat lifted above its keyboard.
+    Resize(GetParam().Screen);
+    WaitUntilHidden("RotatePhoneOverlay");
+    Settle();
+    EXPECT_TRUE(IsKeyboardShown()) << "the chat sits lifted above a keyboard that is gone";
+    EXPECT_NEAR(Find("ChatSend").Rect.y, lifted, 1);
+    Type("way");
+    PressKey(VELMORA_KEY_ENTER);
+    StepUntil([&] { return ShowsText("halfway"); }, "the message");
+    Settle();
+    EXPECT_NEAR(Find("ChatSend").Rect.y, rest, 1);
+    EXPECT_FALSE(IsKeyboardShown());
+}
+
 TEST_P(CardsTest, TheAddSpacePopupTheCameraAndTheHudAreAsTheyWereAfterATurn) {
     Start(GetParam().Screen);
     Edit();

@@ -5,7 +5,9 @@
 #include "engine/base/platform.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/input_field.h"
 #include "engine/canvas/text.h"
 #include "engine/tween/animator.h"
 #include "engine/tween/shortcuts.h"
@@ -85,9 +87,11 @@ engine::Task<> RotatePhoneController::Show(RotatePhoneData data, engine::Cancell
         return {};
     _rotatePhoneActor->SetActive(true);
     _rotatePhoneActor->Transform().SetAsLastSibling();
-    // Nothing can be typed into behind it. The field keeps its text and brings the keyboard back when it is touched.
-    if (engine::Host().IsKeyboardVisible())
+    // Nothing can be typed into behind it. The field keeps its text, and its keyboard comes back with the turn back.
+    if (engine::Host().IsKeyboardVisible()) {
         engine::Host().ShowKeyboard(false);
+        _isKeyboardPutAway = true;
+    }
     return _rotatePhoneActor->ShowToPortrait(std::move(data.Title), std::move(token), data.BlackBackground,
                                              data.EnableDiscard);
 }
@@ -96,8 +100,14 @@ engine::Task<> RotatePhoneController::Hide(engine::CancellationToken token) {
     if (!_rotatePhoneActor)
         co_return;
     co_await _rotatePhoneActor->Hide(token);
-    if (!token.IsCanceled())
-        _rotatePhoneActor->SetActive(false);
+    if (token.IsCanceled())
+        co_return;
+    _rotatePhoneActor->SetActive(false);
+    // A field still being edited is where the player left it, and the full chat still sits lifted above the keyboard.
+    if (std::exchange(_isKeyboardPutAway, false) && !engine::Host().IsKeyboardVisible())
+        if (const engine::Ref<engine::SceneObject> selected = engine::EventSystem::Current().Selected())
+            if (const auto field = selected->GetComponent<engine::InputField>(); field && field->IsEditing())
+                engine::Host().ShowKeyboard(true);
 }
 
 void RotatePhoneController::OnDispose() {

@@ -83,6 +83,8 @@ private:
     void OnDispose() override;
 
     engine::Ref<IRotatePhoneActor> _rotatePhoneActor;
+    /// Whether the keyboard went down for the overlay, to come back when it goes.
+    bool _isKeyboardPutAway = false;
 };
 
 } // namespace velmora
