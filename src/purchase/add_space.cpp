@@ -113,7 +113,9 @@ engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
         _purchasedGallery = gallery;
     }
     if (!_isProcessShowing) {
-        // The time-out display came first; the button may be used again.
+        // The time-out display came first; the button may be used again, for the space after one sold meanwhile.
+        if (accepted && !visit.IsCanceled())
+            _addSpaceController->UpdateSpaceCountsVisually().Forget();
         OnProcessToggled.Raise(false);
         co_return;
     }

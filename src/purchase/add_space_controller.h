@@ -30,6 +30,8 @@ public:
     AddSpace& GetAddSpace();
     /// Slides the button in if the camera is still at the room's end.
     void ShowButtonIfAtEnd();
+    /// Tells the number of the space that the next purchase would make, from the gallery as the visit knows it.
+    engine::Task<> UpdateSpaceCountsVisually();
 
     void Inject(engine::Container& container) override { container.Call(this, &AddSpaceController::Construct); }
     void Describe(engine::Fields& f) override;
@@ -48,7 +50,6 @@ private:
     engine::Task<> OnSetEditor();
     void OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
     engine::Task<> ShowButtonAfterRest();
-    engine::Task<> UpdateSpaceCountsVisually();
     engine::Task<> OnPurchaseSuccess();
     engine::Task<> OnPurchaseFail();
     void OnPopupClosed() { ShowButtonIfAtEnd(); }

@@ -142,11 +142,15 @@ TEST_F(PurchaseVisitTest, ARefusalOrAStalledRequestLeavesTheRoomAsItWas) {
         const char* Name;
         std::function<void(test::TestBackend::Rule&)> Fault;
         const char* Display;
+        // What the button says once the answer is in: a space sold after the time-out counts, and the last one is
+        // not for sale.
+        const char* Count;
+        const char* Button;
     };
     const Case cases[]{
-        {"too little gold on the backend", [](auto& rule) { rule.Answer(402); }, "SpaceNotAdded"},
-        {"a dropped connection", [](auto& rule) { rule.Drop(); }, "SpaceNotAdded"},
-        {"a stalled request", [](auto& rule) { rule.Stall(); }, "SpaceTimedOut"},
+        {"too little gold on the backend", [](auto& rule) { rule.Answer(402); }, "SpaceNotAdded", "2/3", "Add\nSpace"},
+        {"a dropped connection", [](auto& rule) { rule.Drop(); }, "SpaceNotAdded", "2/3", "Add\nSpace"},
+        {"a stalled request", [](auto& rule) { rule.Stall(); }, "SpaceTimedOut", "3/3", "Adding\nSpace..."},
     };
     Edit();
     const float width = RoomWidth();
@@ -173,7 +177,8 @@ TEST_F(PurchaseVisitTest, ARefusalOrAStalledRequestLeavesTheRoomAsItWas) {
         WaitUntilHidden(display);
         rule.Release();
         WaitUntilShown("AddSpace");
-        StepUntil([&] { return ButtonText() == "Add\nSpace"; }, "the button free again");
+        StepUntil([&] { return Find("AddSpace/Count").Text == fault.Count && ButtonText() == fault.Button; },
+                  "the button as the answer leaves it");
         EXPECT_EQ(RoomWidth(), width);
         EXPECT_FALSE(SparksFly());
     }
