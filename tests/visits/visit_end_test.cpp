@@ -139,6 +139,29 @@ TEST_F(VisitEndTest, AChatConnectUnderWayAsTheHostReplacesTheVisitJoinsNoChannel
     EXPECT_EQ(Backend().Count("POST chat/disconnect"), 1);
 }
 
+TEST_F(VisitEndTest, AChatJoinUnderWayIsDroppedAlsoWhileTheChatBeforeIsStillDisconnecting) {
+    Preview("noor");
+    WaitUntilShown("PreviewChat");
+    const int queries = Backend().Count("POST chat/channels/query"), streams = Backend().Count("GET chat/events");
+    // The service is slow to answer the disconnect of Noor's chat, which Mika's visit replaces; Mika's own chat is
+    // connecting as the app shows Sam's over hers.
+    auto& disconnect = Backend().On("POST chat/disconnect").Once().Stall();
+    auto& connect = Backend().On("POST chat/connect").Once().Stall();
+    Request(VisitMode::Preview, "mika");
+    StepUntil([&] { return connect.Hits() == 1; }, "Mika's chat to connect");
+    Request(VisitMode::Preview, "sam");
+    WaitUntilShown("ErrorBack");
+    Log.TakeErrors("Galleries dto getting error");
+    connect.Release();
+    Settle();
+    disconnect.Release();
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(Backend().Count("POST chat/channels/query"), queries);
+    EXPECT_EQ(Backend().Count("GET chat/events"), streams);
+    EXPECT_EQ(Backend().Count("POST chat/disconnect"), 2);
+}
+
 TEST_F(VisitEndTest, TheFullChatOfAVisitThatTheHostReplacesClosesAndSendsNothing) {
     Preview("noor");
     WaitUntilShown("PreviewChat");
