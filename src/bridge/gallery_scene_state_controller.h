@@ -16,7 +16,8 @@ class IHostBridgeService;
 class IGallerySceneStateController : public virtual IController {
 public:
     /// A visit is over: caches are cleared and the chat disconnects. Raised before the host is told, and a handler's
-    /// failure keeps it from being told.
+    /// failure keeps it from being told; raised too, with no word to the host, as a request of the host replaces a
+    /// visit that is open.
     engine::Event<> ExitGallery;
     /// The mode, the user's id, the gallery's id, the worn sneaker's id and the chat key of every request, whatever the
     /// module is doing.

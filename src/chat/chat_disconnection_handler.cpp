@@ -6,6 +6,8 @@
 #include "engine/log/log.h"
 #include "engine/net/http.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 VELMORA_COMPONENT(ChatDisconnectionHandler);
@@ -23,34 +25,30 @@ void ChatDisconnectionHandler::OnStart() {
 
 void ChatDisconnectionHandler::OnExitGallery() {
     engine::LogInfo("ON EXIT GALLERY -> DISCONNECT");
-    _disconnection = DisconnectFromChatAsync();
-    _disconnection.Forget();
+    Begin();
+}
+
+void ChatDisconnectionHandler::Begin() {
+    std::erase_if(_disconnections, [](const engine::Task<>& disconnection) { return disconnection.IsFinished(); });
+    _disconnections.push_back(DisconnectFromChatAsync());
+    _disconnections.back().Forget();
 }
 
 void ChatDisconnectionHandler::OnApplicationQuit() {
     engine::LogInfo("APPLICATION QUIT -> DISCONNECT");
-    // One that an exit began is waited for in its place.
-    if (!_isDisconnecting)
-        _disconnection = DisconnectFromChatAsync();
+    // A client that an exit began to disconnect is not disconnected twice; the quit waits for it in its place.
+    Begin();
     // No frame follows a quit, so the leave and the disconnect would be dropped unsent and the service would keep the
     // user as a member and a watcher. A service that does not answer holds the quit for this long at most.
-    if (!engine::AwaitAnswersUntil([this] { return _disconnection.IsFinished(); }, QuitGrace))
+    const auto finished = [this] { return std::ranges::all_of(_disconnections, &engine::Task<>::IsFinished); };
+    if (!engine::AwaitAnswersUntil(finished, QuitGrace))
         engine::LogWarning("The chat service did not answer the disconnection before the quit.");
-    _disconnection.Forget();
 }
 
 engine::Task<> ChatDisconnectionHandler::DisconnectFromChatAsync() {
-    // Even without a connected client the repository hears of it, so that a join under way does not outlive the visit.
-    if (_isDisconnecting)
-        co_return;
-    _isDisconnecting = true;
-    try {
-        co_await _chatRepository->DisconnectAsync();
-    } catch (...) {
-        _isDisconnecting = false;
-        throw;
-    }
-    _isDisconnecting = false;
+    // Even without a connected client, and while an earlier disconnect is still out, the repository hears of it, so
+    // that a join under way does not outlive the visit.
+    co_await _chatRepository->DisconnectAsync();
 }
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace velmora {
 
@@ -30,13 +31,13 @@ private:
     void Construct(IGallerySceneStateController& gallerySceneStateController, IApplicationSupport& applicationObserver);
     void OnStart() override;
     void OnApplicationQuit();
+    void Begin();
 
     std::shared_ptr<ChatRepository> _chatRepository;
     IGallerySceneStateController* _gallerySceneStateController = nullptr;
     IApplicationSupport* _applicationObserver = nullptr;
-    bool _isDisconnecting = false;
-    /// The latest disconnection begun, finished or not.
-    engine::Task<> _disconnection;
+    /// The disconnections begun that may not have finished: one a visit, since the service may answer slowly.
+    std::vector<engine::Task<>> _disconnections;
 };
 
 } // namespace velmora

@@ -156,7 +156,8 @@ void ChatRepository::Relay(const std::shared_ptr<IChatClient>& client) {
 }
 
 void ChatRepository::OnConnectionChanged(const IChatClient& client, ChatConnectionState current) {
-    if (current != ChatConnectionState::Disconnected || &client == _disconnecting)
+    if (current != ChatConnectionState::Disconnected ||
+        std::ranges::find(_disconnecting, &client) != _disconnecting.end())
         return;
     if (_globalEventService->IsChatConnected())
         _globalEventService->TriggerOnChatDisconnected();
@@ -246,7 +247,8 @@ engine::Task<> ChatRepository::DisconnectAsync() {
     ++_attempt;
     // A join under way sees that it was overtaken and drops its own client.
     const std::shared_ptr<IChatClient> client = _client;
-    if (!client)
+    // A client that an earlier disconnect is ending is left to it.
+    if (!client || std::ranges::find(_disconnecting, client.get()) != _disconnecting.end())
         co_return;
     const bool isConnecting = client->ConnectionState() == ChatConnectionState::Connecting;
     if (!isConnecting && !client->IsConnected())
@@ -254,14 +256,15 @@ engine::Task<> ChatRepository::DisconnectAsync() {
     // The disconnect goes out right behind the leave, not after its answer: until the disconnect, the client opens a
     // stream that breaks again, and a connect under way opens one as it is answered, for a visit that has ended.
     const engine::Task<> leave = isConnecting ? engine::Task<>() : LeaveChannelAsync(_mainChannel);
-    _disconnecting = client.get();
+    _disconnecting.push_back(client.get());
+    const auto done = [&] { std::erase(_disconnecting, client.get()); };
     try {
         co_await client->DisconnectUserAsync();
     } catch (...) {
-        _disconnecting = nullptr;
+        done();
         throw;
     }
-    _disconnecting = nullptr;
+    done();
     co_await leave;
     if (!isConnecting)
         _globalEventService->TriggerOnChatDisconnected();

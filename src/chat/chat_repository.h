@@ -111,8 +111,9 @@ private:
     int _attempt = 0;
     /// The value of `_attempt` for the join that made `_client`.
     int _clientAttempt = 0;
-    /// The client that `DisconnectAsync` is ending; its own end is told of there.
-    const IChatClient* _disconnecting = nullptr;
+    /// The clients that `DisconnectAsync` is ending, more than one when the service is slow to answer; their own end
+    /// is told of there.
+    std::vector<const IChatClient*> _disconnecting;
 
     ApiConfig* _apiConfig = nullptr;
     IRestService* _restService = nullptr;

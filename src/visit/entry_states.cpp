@@ -5,6 +5,7 @@
 #include "core/scenes/scene_controller.h"
 #include "core/scenes/scene_readiness.h"
 #include "engine/async/wait.h"
+#include "engine/log/log.h"
 
 #include <stdexcept>
 
@@ -57,9 +58,15 @@ engine::Task<> GalleryEntryPointState::OnGalleryReadyReceived(GalleryLoadingMode
     if (request != _latestRequest)
         co_return;
 
-    // A visit that is open, loaded or not, ends here without "ExitGallery": what it started must not act in this one.
-    if (!StatesController().CurrentState().As<IGalleryEntryPointState>())
+    // A visit that is open, loaded or not, ends here without "ExitGallery" to the host, but as at an exit: what it
+    // started must not act in this one, and its chat leaves and closes.
+    if (!StatesController().CurrentState().As<IGalleryEntryPointState>()) {
+        // A host that waits for "ExitGallery" before it forgets the visit learns here why none comes.
+        engine::LogInfo("GalleryEntryPointState: the host asked for a gallery while one was open; that visit ends "
+                        "without \"ExitGallery\"");
         _sceneStateController.EndVisit();
+        _sceneStateController.ExitGallery.Raise();
+    }
     auto& loading = StatesController().GetState<IGalleryLoadingState>();
     loading.SetupMode(mode);
     loading.SetupUserId(userId);

@@ -16,6 +16,8 @@ CapturedLog::~CapturedLog() {
 void CapturedLog::Add(bool isError, const std::string& line) {
     if (std::getenv("VELMORA_TEST_LOG"))
         std::fprintf(stderr, "%s\n", line.c_str());
+    if (Watch)
+        Watch(line);
     _lines.push_back(line);
     if (isError)
         _errors.push_back(line);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ public:
     void ForgetLines() { _lines.clear(); }
     /// Claims the errors so far that contain `text`, and answers how many there were.
     int TakeErrors(std::string_view text = {});
+
+    /// Called with each line as it is logged, in the module's own call: what it looks at is as it was then.
+    std::function<void(const std::string&)> Watch;
 
 private:
     std::vector<std::string> _lines, _errors;

@@ -191,11 +191,17 @@ protected:
         int64_t Until;
     };
 
+    struct AskedVisit {
+        VisitMode Mode;
+        std::string Owner, GalleryId;
+    };
+
     void SetUp() override {
         _seed = Setting("VELMORA_MONKEY_SEED", 20240611);
         _events = Setting("VELMORA_MONKEY_EVENTS", 2000);
         _isTraced = std::getenv("VELMORA_MONKEY_TRACE") != nullptr;
         _random.seed(_seed);
+        Log.Watch = [this](const std::string& line) { WatchTheLog(line); };
         current = this;
         if (__sanitizer_set_death_callback)
             __sanitizer_set_death_callback([] {
@@ -205,6 +211,7 @@ protected:
     }
 
     void TearDown() override {
+        Log.Watch = nullptr;
         current = nullptr;
         VisitTest::TearDown();
     }
@@ -249,9 +256,10 @@ protected:
         }
         std::printf(
             "%lld events, seed %llu: %d probes, %d visits opened, %d saves, %d shares, %d chat messages, "
-            "%d changes of player, %d holds of answers of which %d went past their visits, %d looks at the backpack\n",
+            "%d changes of player, %d holds of answers of which %d went past their visits, %d looks at the backpack, "
+            "%d visits replaced\n",
             static_cast<long long>(_index), static_cast<unsigned long long>(_seed), _probes, _visitsOpened, _saves,
-            _shares, _chatMessages, _playerChanges, _holds, _heldPastVisits, _backpackLooks);
+            _shares, _chatMessages, _playerChanges, _holds, _heldPastVisits, _backpackLooks, _replacements);
     }
 
     // Choices.
@@ -439,8 +447,10 @@ protected:
             if (message.find("-1e308") != std::string::npos)
                 _balances.insert(Wallet::FormatVelmora(std::numeric_limits<int64_t>::min()));
             // Some of it may pass for a request of a visit.
-            if (message.find("OnGalleryReady") != std::string::npos)
+            if (message.find("OnGalleryReady") != std::string::npos) {
                 NoteVisitRequest();
+                _asked.reset();
+            }
         }
         Post(message);
         return "host: " + what + ' ' + message.substr(0, 80);
@@ -460,6 +470,7 @@ protected:
         // What the module reads from now on may be for the new player rather than for the visit that ended.
         CheckAfterExit();
         _afterExit.reset();
+        StopWatchingReplaced();
         _user = next;
         _balances = {"0"};
         ++_playerChanges;
@@ -484,6 +495,7 @@ protected:
         StartEpoch(mode);
         const bool waits = _isVisitUnderWay;
         NoteVisitRequest();
+        _asked = AskedVisit{mode, request.UserId.empty() ? _user : request.UserId, request.GalleryId};
         // A visit that the player before opened goes on until it ends, and the request waits for that.
         if (!waits && std::exchange(_isVisitOfAnother, false))
             ExcuseLateAnswers();
@@ -559,6 +571,7 @@ protected:
     void Observe() {
         const std::vector<std::string>& messages = Messages();
         for (; _seenMessages < messages.size(); ++_seenMessages) {
+            FollowReplacementsUpTo(_seenMessages);
             const std::string event = sandbox::EventName(messages[_seenMessages]);
             if (event == "Share") {
                 ++_pendingShares;
@@ -568,8 +581,9 @@ protected:
             } else if (event == "GalleryReady") {
                 ++_visitsOpened;
             } else if (event == "ExitGallery" || event == "Initial") {
-                // The module serves a request for a visit once none is under way, the latest of those that came
-                // meanwhile at the end of the visit before.
+                // The module serves a request for a visit, the latest of those that came meanwhile, once the visit
+                // under way holds it no longer: over a room that is open, by replacing the visit (followed above), or
+                // after the visit's exit, which the next visit then follows at once. A loading and a save hold it.
                 if (std::exchange(_isRequestWaiting, false)) {
                     _isVisitUnderWay = true;
                 } else {
@@ -583,7 +597,9 @@ protected:
                     ExcuseLateAnswers();
             }
         }
+        FollowReplacementsUpTo(messages.size());
         CheckAfterExit();
+        CheckReplaced();
         const std::vector<std::string> refusals = Backend().Refusals();
         for (; _seenRefusals < refusals.size(); ++_seenRefusals)
             if (refusals[_seenRefusals].find(kForeignSneakerRefusal) != std::string::npos)
@@ -644,6 +660,7 @@ protected:
         _isBelongingReported = false;
         CheckAfterExit();
         _afterExit.reset();
+        StopWatchingReplaced();
         _visitRequestsFrom = static_cast<size_t>(Backend().Count());
         if (_isVisitUnderWay)
             _isRequestWaiting = true;
@@ -652,22 +669,28 @@ protected:
 
     void FollowTheExit() {
         CheckAfterExit();
-        AfterExit after{.Checked = static_cast<size_t>(Backend().Count()), .Event = _index};
+        _afterExit =
+            AfterExit{.Checked = static_cast<size_t>(Backend().Count()), .UnderWay = UnderWay(), .Event = _index};
+    }
+
+    /// Method and path of the transfers under way that the backend does not hold: they may still reach it. Those held
+    /// for a visit before may have been given up by the module, and stand for no transfer.
+    std::vector<std::pair<std::string, std::string>> UnderWay() {
+        std::vector<std::pair<std::string, std::string>> underWay;
         for (const std::string& transfer : engine::DescribeLiveTransfers()) {
             // "POST http://host:port/path"
             const size_t space = transfer.find(' '), host = transfer.find("//", space);
             const size_t path = host == transfer.npos ? transfer.npos : transfer.find('/', host + 2);
-            after.UnderWay.emplace_back(transfer.substr(0, space),
-                                        path == transfer.npos ? std::string("/") : transfer.substr(path));
+            underWay.emplace_back(transfer.substr(0, space),
+                                  path == transfer.npos ? std::string("/") : transfer.substr(path));
         }
-        // Those held for a visit before may have been given up by the module, and stand for no transfer.
         for (const sandbox::Request& held : Backend().Held(_visitRequestsFrom)) {
             const auto found =
-                std::ranges::find(after.UnderWay, std::pair(held.Method, held.Target.substr(0, held.Target.find('?'))));
-            if (found != after.UnderWay.end())
-                after.UnderWay.erase(found);
+                std::ranges::find(underWay, std::pair(held.Method, held.Target.substr(0, held.Target.find('?'))));
+            if (found != underWay.end())
+                underWay.erase(found);
         }
-        _afterExit = std::move(after);
+        return underWay;
     }
 
     /// After the look at what was under way as the visit ended.
@@ -688,22 +711,155 @@ protected:
         const std::vector<sandbox::Request> requests = Backend().Requests();
         for (; _afterExit->Checked < requests.size(); ++_afterExit->Checked) {
             const sandbox::Request& request = requests[_afterExit->Checked];
-            const std::string path = request.Target.substr(0, request.Target.find('?'));
-            std::vector<std::pair<std::string, std::string>>& underWay = _afterExit->UnderWay;
-            if (const auto found = std::ranges::find(underWay, std::pair(request.Method, path));
-                found != underWay.end()) {
-                underWay.erase(found);
-                continue;
-            }
-            // The chat is told that the player has left, as the visit ends.
-            if (request.Method == "POST" && path.starts_with("/chat/") &&
-                (path.ends_with("/leave") || path.ends_with("/disconnect")))
+            if (WasUnderWay(request, _afterExit->UnderWay) || IsChatGoodbye(request))
                 continue;
             ADD_FAILURE() << "A request of a visit went out after its \"ExitGallery\", seen at event "
                           << _afterExit->Event << ": " << request.Method << ' ' << request.Target << '\n'
                           << DescribeSituation() << '\n'
                           << Where();
         }
+    }
+
+    static std::string PathOf(const sandbox::Request& request) {
+        return request.Target.substr(0, request.Target.find('?'));
+    }
+
+    /// Once for each transfer of its method and path.
+    static bool WasUnderWay(const sandbox::Request& request,
+                            std::vector<std::pair<std::string, std::string>>& underWay) {
+        const auto found = std::ranges::find(underWay, std::pair(request.Method, PathOf(request)));
+        if (found == underWay.end())
+            return false;
+        underWay.erase(found);
+        return true;
+    }
+
+    /// The chat is told that the player has left, as the visit ends.
+    static bool IsChatGoodbye(const sandbox::Request& request) {
+        const std::string path = PathOf(request);
+        return request.Method == "POST" && path.starts_with("/chat/") &&
+               (path.ends_with("/leave") || path.ends_with("/disconnect"));
+    }
+
+    // Nothing of a visit that the host replaces. Over a room that is open, the module ends the visit for the host's
+    // request without "ExitGallery", and logs a line as it does. The monkey reads the log as it is written, so it notes
+    // the backend's count and the transfers under way in that very call, before the old visit's are cancelled and
+    // before the new one has begun; it notes the backend's count again as the new visit's "GalleryReady", or an exit,
+    // is sent to the host, and when the host asks for a visit or signs in another player. The new visit's loading makes
+    // its own requests in that time, so a request that reaches the backend in it is the replaced visit's when it was
+    // not under way at the replacement (once for a method and path, as at an exit), is not the chat's leave or
+    // disconnect, and is none that a loading makes before its "GalleryReady", as traced through visits of both modes:
+    // reading galleries, players, item categories, unseen items, pictures and uploads; the chat's connect and its
+    // stream; the chat's channel and the query for it when they name a gallery that the new visit may show (any, when
+    // the request was junk); in an edit, what creates a starter gallery (a page of items, a snapshot, the gallery);
+    // and a fresh token. What counts is then a write of a gallery, a purchase, seen items, a sneaker's or a catalogue's
+    // reading, a chat message, reaction or moderation, and the chat of the replaced gallery.
+    struct Replaced {
+        /// Of the backend's requests, those before this were checked, and those from `To` on are not watched.
+        size_t Checked = 0, To = std::numeric_limits<size_t>::max();
+        std::vector<std::pair<std::string, std::string>> UnderWay;
+        /// What the host asked for instead; none for junk that may have passed for a request.
+        std::optional<AskedVisit> Next;
+        /// Where the replacement lies among the messages to the host.
+        size_t Told = 0;
+        int64_t Event = 0;
+        bool IsFollowed = false;
+    };
+
+    /// In the module's call: nothing here may step it or fail the test.
+    void WatchTheLog(const std::string& line) {
+        if (line.find("ends without \"ExitGallery\"") != line.npos) {
+            CloseReplacedWatches();
+            _replaced.push_back({.Checked = static_cast<size_t>(Backend().Count()),
+                                 .UnderWay = UnderWay(),
+                                 .Next = _asked,
+                                 .Told = Messages().size(),
+                                 .Event = _index});
+            return;
+        }
+        constexpr std::string_view kSent = "Sending data to Flutter";
+        const size_t sent = line.find(kSent);
+        if (sent == line.npos || _replaced.empty() || _replaced.back().To != std::numeric_limits<size_t>::max())
+            return;
+        const size_t json = line.find('{', sent);
+        const std::string event = json == line.npos ? std::string() : sandbox::EventName(line.substr(json));
+        if (event == "GalleryReady" || event == "ExitGallery" || event == "Initial")
+            CloseReplacedWatches();
+    }
+
+    void CloseReplacedWatches() {
+        for (Replaced& replaced : _replaced)
+            replaced.To = std::min(replaced.To, static_cast<size_t>(Backend().Count()));
+    }
+
+    void StopWatchingReplaced() {
+        CloseReplacedWatches();
+        CheckReplaced();
+    }
+
+    /// The model of the visits follows a replacement where it lies among the messages to the host.
+    void FollowReplacementsUpTo(size_t told) {
+        for (Replaced& replaced : _replaced) {
+            if (replaced.IsFollowed || replaced.Told > told)
+                continue;
+            replaced.IsFollowed = true;
+            ++_replacements;
+            _isRequestWaiting = false;
+            _isVisitUnderWay = true;
+            LetHeldAnswersGo();
+            if (std::exchange(_isVisitOfAnother, false))
+                ExcuseLateAnswers();
+        }
+    }
+
+    void CheckReplaced() {
+        if (_replaced.empty())
+            return;
+        const std::vector<sandbox::Request> requests = Backend().Requests();
+        for (Replaced& replaced : _replaced) {
+            for (; replaced.Checked < std::min(replaced.To, requests.size()); ++replaced.Checked) {
+                const sandbox::Request& request = requests[replaced.Checked];
+                if (WasUnderWay(request, replaced.UnderWay) || IsChatGoodbye(request) ||
+                    MayLoadingMake(request, replaced.Next))
+                    continue;
+                ADD_FAILURE() << "A request of a visit went out after the host replaced it, at event " << replaced.Event
+                              << ": " << request.Method << ' ' << request.Target << ' ' << request.Body.substr(0, 200)
+                              << '\n'
+                              << DescribeSituation() << '\n'
+                              << Where();
+            }
+        }
+        std::erase_if(_replaced,
+                      [&](const Replaced& replaced) { return replaced.IsFollowed && replaced.Checked >= replaced.To; });
+    }
+
+    /// Whether the loading of the visit asked for may make the request before its "GalleryReady".
+    bool MayLoadingMake(const sandbox::Request& request, const std::optional<AskedVisit>& next) {
+        const std::string path = PathOf(request);
+        const auto has = [&](const char* part) { return path.find(part) != path.npos; };
+        if (request.Method == "GET")
+            return has("gallery-instances") || has("/friends/api/player/") ||
+                   path.ends_with("/avatar_item_categories") || path.ends_with("/unseen_avatar_items") ||
+                   path.starts_with("/pictures/") || path.starts_with("/uploads/") || path == "/chat/events";
+        if (request.Method != "POST")
+            return false;
+        if (path == "/chat/connect" || path.ends_with("accounts:signInWithPassword"))
+            return true;
+        if (path == "/friends/api/channel" || path == "/chat/channels/query")
+            return !next || NamesAGalleryOf(request.Body, *next);
+        const bool isStarter = path.ends_with("/shelf/avatar_items") || path.ends_with("/images/upload/gallery") ||
+                               path == "/avatars/api/gallery-instances";
+        return isStarter && (!next || next->Mode == VisitMode::Edit);
+    }
+
+    /// The galleries of the owner as they are stored now, so also a starter gallery just created.
+    bool NamesAGalleryOf(const std::string& body, const AskedVisit& visit) {
+        if (!visit.GalleryId.empty())
+            return body.find(visit.GalleryId) != body.npos;
+        const engine::Json galleries = engine::Json::Parse(Backend().StoredOf("gallery", visit.Owner));
+        return std::ranges::any_of(galleries.Items(), [&](const engine::Json& gallery) {
+            return body.find(gallery["id"].AsText()) != body.npos;
+        });
     }
 
     // Only the signed-in player's belongings. The backpack's sneakers are known by their brand, names and condition,
@@ -840,6 +996,11 @@ protected:
         _visitRequestsFrom = 0;
         if (_afterExit)
             _afterExit->Checked = 0;
+        // Those that ended were checked as far as the backend had heard.
+        std::erase_if(_replaced,
+                      [](const Replaced& replaced) { return replaced.To != std::numeric_limits<size_t>::max(); });
+        for (Replaced& replaced : _replaced)
+            replaced.Checked = 0;
         _hasEditedSinceProbe = false;
         _isPreviewEpoch = false;
 
@@ -1166,10 +1327,13 @@ protected:
     Rule* _heldPastVisit = nullptr;
     int64_t _heldSince = 0;
     std::optional<AfterExit> _afterExit;
+    /// The latest visit that the host asked for; none after junk that may have passed for a request.
+    std::optional<AskedVisit> _asked;
+    std::vector<Replaced> _replaced;
     size_t _seenRefusals = 0;
 
     int _probes = 0, _visitsOpened = 0, _saves = 0, _shares = 0, _chatMessages = 0, _playerChanges = 0, _holds = 0,
-        _heldPastVisits = 0, _backpackLooks = 0;
+        _heldPastVisits = 0, _backpackLooks = 0, _replacements = 0;
 };
 
 TEST_F(MonkeyTest, FindsNoFaultNoDeadEndNoPreviewWriteAndNoItemTwice) {

@@ -123,6 +123,62 @@ TEST_F(VisitEndTest, AVisitThatTheHostReplacesConnectsNoChatInTheNext) {
         EXPECT_EQ(channel.Body.find("gallery-noor"), std::string::npos) << channel.Body;
 }
 
+TEST_F(VisitEndTest, AChatConnectUnderWayAsTheHostReplacesTheVisitJoinsNoChannel) {
+    auto& connect = Backend().On("POST chat/connect").Once().Stall();
+    Preview("noor");
+    StepUntil([&] { return connect.Hits() == 1; }, "the connect");
+    // Sam has no gallery, so the visit that replaces Noor's has no chat of its own.
+    Request(VisitMode::Preview, "sam");
+    WaitUntilShown("ErrorBack");
+    Log.TakeErrors("Galleries dto getting error");
+    connect.Release();
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(Backend().Count("POST chat/channels/query"), 0);
+    EXPECT_EQ(Backend().Count("GET chat/events"), 0);
+    EXPECT_EQ(Backend().Count("POST chat/disconnect"), 1);
+}
+
+TEST_F(VisitEndTest, AChatJoinUnderWayIsDroppedAlsoWhileTheChatBeforeIsStillDisconnecting) {
+    Preview("noor");
+    WaitUntilShown("PreviewChat");
+    const int queries = Backend().Count("POST chat/channels/query"), streams = Backend().Count("GET chat/events");
+    // The service is slow to answer the disconnect of Noor's chat, which Mika's visit replaces; Mika's own chat is
+    // connecting as the app shows Sam's over hers.
+    auto& disconnect = Backend().On("POST chat/disconnect").Once().Stall();
+    auto& connect = Backend().On("POST chat/connect").Once().Stall();
+    Request(VisitMode::Preview, "mika");
+    StepUntil([&] { return connect.Hits() == 1; }, "Mika's chat to connect");
+    Request(VisitMode::Preview, "sam");
+    WaitUntilShown("ErrorBack");
+    Log.TakeErrors("Galleries dto getting error");
+    connect.Release();
+    Settle();
+    disconnect.Release();
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(Backend().Count("POST chat/channels/query"), queries);
+    EXPECT_EQ(Backend().Count("GET chat/events"), streams);
+    EXPECT_EQ(Backend().Count("POST chat/disconnect"), 2);
+}
+
+TEST_F(VisitEndTest, TheFullChatOfAVisitThatTheHostReplacesClosesAndSendsNothing) {
+    Preview("noor");
+    WaitUntilShown("PreviewChat");
+    Tap("ChatOpen");
+    WaitUntilShown("ChatSend");
+    Tap("ChatInput");
+    Type("hi");
+    // The app opens Mika's own gallery over Noor's, and the player presses the key to send as the loading begins.
+    Request(VisitMode::Edit);
+    StepUntil([&] { return Log.Contains("ends without \"ExitGallery\""); }, "Noor's visit to be replaced");
+    PressKey(VELMORA_KEY_ENTER);
+    Step();
+    EXPECT_FALSE(IsShown("ChatSend"));
+    Settle();
+    EXPECT_EQ(Backend().Count("/messages"), 0);
+}
+
 TEST_F(VisitEndTest, ASneakerLoadThatOutlivesItsVisitAsksForNoFurtherPage) {
     // Mika's 92 sneakers take five pages. The backpack waits for all of them and cannot be closed meanwhile, but the
     // app can show another gallery over it, which she leaves before the first page's answer comes.
