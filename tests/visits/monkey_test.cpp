@@ -750,10 +750,9 @@ protected:
     // not under way at the replacement (once for a method and path, as at an exit), is not the chat's leave or
     // disconnect, and is none that a loading makes before its "GalleryReady", as traced through visits of both modes:
     // reading galleries, players, item categories, unseen items, pictures and uploads; the chat's connect and its
-    // stream; the chat's channel and the query for it when they name a gallery that the new visit may show (any, when
-    // the request was junk); in an edit, what creates a starter gallery (a page of items, a snapshot, the gallery);
-    // and a fresh token. What counts is then a write of a gallery, a purchase, seen items, a sneaker's or a catalogue's
-    // reading, a chat message, reaction or moderation, and the chat of the replaced gallery.
+    // stream, channel and query for the channel; in an edit, what creates a starter gallery (a page of items, a
+    // snapshot, the gallery); and a fresh token. What counts is then a write of a gallery, a purchase, seen items, a
+    // sneaker's or a catalogue's reading, and a chat message, reaction or moderation.
     struct Replaced {
         /// Of the backend's requests, those before this were checked, and those from `To` on are not watched.
         size_t Checked = 0, To = std::numeric_limits<size_t>::max();
@@ -843,23 +842,15 @@ protected:
                    path.starts_with("/pictures/") || path.starts_with("/uploads/") || path == "/chat/events";
         if (request.Method != "POST")
             return false;
-        if (path == "/chat/connect" || path.ends_with("accounts:signInWithPassword"))
+        // The channel that the new visit asks for is that of the gallery it shows, which the request does not name
+        // when it names the owner, and the owner's galleries may have been made as the run went: the replaced visit's
+        // channel cannot be told from it here. The visit tests of a replacement watch that one.
+        if (path == "/chat/connect" || path.ends_with("accounts:signInWithPassword") ||
+            path == "/friends/api/channel" || path == "/chat/channels/query")
             return true;
-        if (path == "/friends/api/channel" || path == "/chat/channels/query")
-            return !next || NamesAGalleryOf(request.Body, *next);
         const bool isStarter = path.ends_with("/shelf/avatar_items") || path.ends_with("/images/upload/gallery") ||
                                path == "/avatars/api/gallery-instances";
         return isStarter && (!next || next->Mode == VisitMode::Edit);
-    }
-
-    /// The galleries of the owner as they are stored now, so also a starter gallery just created.
-    bool NamesAGalleryOf(const std::string& body, const AskedVisit& visit) {
-        if (!visit.GalleryId.empty())
-            return body.find(visit.GalleryId) != body.npos;
-        const engine::Json galleries = engine::Json::Parse(Backend().StoredOf("gallery", visit.Owner));
-        return std::ranges::any_of(galleries.Items(), [&](const engine::Json& gallery) {
-            return body.find(gallery["id"].AsText()) != body.npos;
-        });
     }
 
     // Only the signed-in player's belongings. The backpack's sneakers are known by their brand, names and condition,
