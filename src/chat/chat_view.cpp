@@ -7,14 +7,17 @@
 #include "chat/participant_list_view.h"
 #include "chat/reaction_panel_view.h"
 #include "chat/scroll_view_controller.h"
+#include "engine/async/wait.h"
 #include "engine/base/enum.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/event_system.h"
 #include "engine/canvas/input_field.h"
 #include "engine/canvas/text.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/text/utf8.h"
 #include "model/gallery_backend_repository.h"
+#include "ui/layout/ui_layout_actor.h"
 
 #include <algorithm>
 
@@ -153,20 +156,44 @@ void ChatView::ToggleChatView(ChatType chatType) {
     switch (chatType) {
     case ChatType::None: return CloseAllChat();
     case ChatType::Ghost: return SwitchToGhost();
-    case ChatType::Active: return SwitchToActiveChat();
+    case ChatType::Active: SwitchToActiveChat().Forget(); return;
     }
 }
 
 void ChatView::SwitchToGhost() {
-    _chatPanel->Owner().SetActive(false);
-    _closeChatButton->Owner().SetActive(false);
+    CloseFullChat();
     _ghostChatPanel->SetActive(true);
-    _raycastBlocker->SetActive(false);
     _ghostRaycastBlocker->SetActive(true);
     _globalEventService->TriggerOnChatClosed(*this);
 }
 
-void ChatView::SwitchToActiveChat() {
+engine::Task<> ChatView::GiveWayAsync(engine::CancellationToken) {
+    if (_chatPanel->Owner().IsActiveSelf())
+        SwitchToGhost();
+    co_return;
+}
+
+engine::Ref<CardSlot> ChatView::Cards() {
+    const engine::Ref<UILayoutActor> layout = Owner().GetComponentInParent<UILayoutActor>();
+    return layout ? engine::Ref<CardSlot>(&layout->Cards()) : nullptr;
+}
+
+engine::Task<bool> ChatView::SwitchToActiveChat() {
+    const engine::CancellationToken visit = _sceneState->VisitToken();
+    if (const engine::Ref<CardSlot> cards = Cards())
+        if (!co_await cards->ClaimAsync(this, visit))
+            co_return false;
+    // The visit, or the chat's channel, may have gone while the card that was up closed.
+    if (visit.IsCanceled() || !_ghostChatPanel->IsActiveSelf() || !_chatRoot->IsActiveSelf()) {
+        if (const engine::Ref<CardSlot> cards = Cards(); cards && !_chatPanel->Owner().IsActiveSelf())
+            cards->Release(*this);
+        co_return false;
+    }
+    ShowFullChat();
+    co_return true;
+}
+
+void ChatView::ShowFullChat() {
     // The full chat covers the HUD, also what was put on its layer after the chat, such as the room's scroll bar.
     Owner().Transform().SetAsLastSibling();
     _chatPanel->Owner().SetActive(true);
@@ -178,11 +205,19 @@ void ChatView::SwitchToActiveChat() {
 }
 
 void ChatView::CloseAllChat() {
+    CloseFullChat();
+    _ghostChatPanel->SetActive(false);
+    _ghostRaycastBlocker->SetActive(false);
+}
+
+void ChatView::CloseFullChat() {
+    _participantListView->Owner().SetActive(false);
+    _reactionPanelView->ClosePanel();
     _chatPanel->Owner().SetActive(false);
     _closeChatButton->Owner().SetActive(false);
-    _ghostChatPanel->SetActive(false);
     _raycastBlocker->SetActive(false);
-    _ghostRaycastBlocker->SetActive(false);
+    if (const engine::Ref<CardSlot> cards = Cards())
+        cards->Release(*this);
 }
 
 void ChatView::SetChatVisibility(ChatVisibilityStatus status) {
@@ -200,11 +235,16 @@ void ChatView::ToggleChatVisibility() {
                                                                             : ChatVisibilityStatus::Off);
 }
 
-void ChatView::OnGhostChatInputFieldSelected() {
-    if (_globalEventService->BackpackWindowCurrentlyLoading())
-        return;
-    SwitchToActiveChat();
-    _chatInputField->Select();
+engine::Task<> ChatView::OnGhostChatInputFieldSelected() {
+    if (!_globalEventService->BackpackWindowCurrentlyLoading() && co_await SwitchToActiveChat()) {
+        _chatInputField->Select();
+        co_return;
+    }
+    // The compact input only opens the full chat: refused, it must not stay selected, with the keyboard up. A refusal
+    // comes within the selection, which cannot be given up before the next frame.
+    co_await engine::NextFrame();
+    if (_ghostInputField && _ghostInputField->IsSelected())
+        engine::EventSystem::Current().SetSelected(nullptr);
 }
 
 // Input

@@ -8,6 +8,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "model/wire/gallery_instance_dto.h"
+#include "ui/popups/card_slot.h"
 
 #include <map>
 #include <optional>
@@ -53,8 +54,13 @@ public:
 
 /// The chat of every visit, one component for the whole run: a compact overlay of recent lines with a one-line
 /// input (ghost), or the full panel (active). It hides for each gallery load, and shows once the gallery's metadata
-/// enables the chat and the channel is ready. Opening the full panel claims the HUD's lock.
-class ChatView final : public engine::Component, public engine::IInjectable, public IChatView, public ILockPanelItem {
+/// enables the chat and the channel is ready. The full panel is a window among the cards of the UI layout that holds
+/// the chat: it opens only when the card slot lets it, and then claims the HUD's lock.
+class ChatView final : public engine::Component,
+                       public engine::IInjectable,
+                       public IChatView,
+                       public ILockPanelItem,
+                       public ICard {
 public:
     static constexpr const char* CharacterLimitReachedMessage = "Character limit of 255 has been reached!";
     static constexpr size_t MaxCharacterCount = 255;
@@ -64,8 +70,13 @@ public:
     void InitializeChat(std::string galleryId, std::string streamApiKey) override;
     void ToggleChatView(ChatType chatType) override;
     void SwitchToGhost();
-    void SwitchToActiveChat();
+    /// Whether the full chat opened: the card that is up may close first, or refuse it.
+    engine::Task<bool> SwitchToActiveChat();
     void CloseAllChat();
+
+    CardRole Role() const override { return CardRole::Window; }
+    /// Goes back to the compact chat.
+    engine::Task<> GiveWayAsync(engine::CancellationToken) override;
     void SetChatVisibility(ChatVisibilityStatus status);
     void ToggleChatVisibility();
     ChatVisibilityStatus VisibilityStatus() const { return _currentVisibilityStatus; }
@@ -123,7 +134,12 @@ private:
     void OnParticipantList();
     void OnOpenRectionsPanel(const MessageView& row);
     void OnCloseReactionsPanel();
-    void OnGhostChatInputFieldSelected();
+    engine::Task<> OnGhostChatInputFieldSelected();
+    /// Also the panels over its list.
+    void CloseFullChat();
+    void ShowFullChat();
+    /// Of the UI layout that holds the chat, if any.
+    engine::Ref<CardSlot> Cards();
     void ResetInputField();
 
     std::map<std::string, engine::Ref<MessageView>> _messageList;

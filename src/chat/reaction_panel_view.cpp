@@ -52,6 +52,9 @@ void ReactionPanelView::OpenPanel(ChatMessageRef message) {
 }
 
 void ReactionPanelView::ClosePanel() {
+    // The questions and answers about the message's sender go with it.
+    _chatModerationPopupView->Owner().SetActive(false);
+    _chatModerationResultsPopupView->Owner().SetActive(false);
     Owner().SetActive(false);
 }
 
@@ -143,6 +146,9 @@ engine::Task<> ReactionPanelView::Moderate(ModerationType type, ChatMessageRef m
                          userId, error.what());
         co_return;
     }
+    // A chat that closed meanwhile shows no answer over what came next.
+    if (!Owner().IsActiveSelf())
+        co_return;
     _chatModerationResultsPopupView->Owner().SetActive(true);
     _chatModerationResultsPopupView->OpenPopup(type, message);
 }

@@ -13,6 +13,7 @@
 #include "purchase/add_space_controller.h"
 #include "purchase/add_space_popup.h"
 #include "purchase/add_space_popup_controller.h"
+#include "ui/layout/ui_layout_actor.h"
 #include "ui/widgets/ui_state_animation.h"
 
 #include <fmt/format.h>
@@ -30,15 +31,17 @@ constexpr float ResultLinger = 1.5f;
 } // namespace
 
 void AddSpace::Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository,
-                         IGallerySceneStateController& sceneState) {
+                         IGallerySceneStateController& sceneState, IUILayoutActor& layout) {
     _dtoRepository = &dtoRepository;
     _galleryBackendRepository = &galleryBackendRepository;
     _sceneState = &sceneState;
+    _cards = &layout.Cards();
 }
 
 void AddSpace::OnEnable() {
     _button->ClickEvent().Add(this, &AddSpace::OnButtonClicked);
     _popup->OnUpgradeRequest.Add(this, &AddSpace::OnUpgradeRequest);
+    _popup->OnClose.Add(this, &AddSpace::OnPopupClosed);
     _addSpaceController->SpaceStateUpdated.Add(this, &AddSpace::OnSpaceUpdated);
     if (_timeoutDismiss)
         _timeoutDismiss->ClickEvent.Add(this, &AddSpace::HideTimeoutPopup);
@@ -47,8 +50,10 @@ void AddSpace::OnEnable() {
 void AddSpace::OnDisable() {
     if (_button)
         _button->ClickEvent().RemoveAll(this);
-    if (_popup)
+    if (_popup) {
         _popup->OnUpgradeRequest.RemoveAll(this);
+        _popup->OnClose.RemoveAll(this);
+    }
     if (_addSpaceController)
         _addSpaceController->SpaceStateUpdated.RemoveAll(this);
     if (_timeoutDismiss)
@@ -57,23 +62,78 @@ void AddSpace::OnDisable() {
 
 void AddSpace::OnDestroy() {
     StopTimer();
+    ReleaseCard();
     OnPurchaseSuccess.Clear();
     OnPurchaseFail.Clear();
 }
 
 engine::Task<> AddSpace::OnButtonClicked() {
     _button->Hide(true).Forget();
-    // The price is read now, so that a metadata request that failed before is tried again.
-    if (co_await _popupController->SetPrompt())
-        co_await _popup->Animation().PlayIntro();
-    else
+    _cardRole = CardRole::Window;
+    if (_cards && !co_await _cards->ClaimAsync(this, _sceneState->VisitToken())) {
         _addSpaceController->ShowButtonIfAtEnd();
+        co_return;
+    }
+    // The price is read now, so that a metadata request that failed before is tried again.
+    const bool hasPrompt = co_await _popupController->SetPrompt();
+    // Another card may have taken the popup's place meanwhile.
+    if (hasPrompt && (!_cards || HoldsCard())) {
+        co_await _popup->Animation().PlayIntro();
+        co_return;
+    }
+    if (_cardRole == CardRole::Window)
+        ReleaseCard();
+    _addSpaceController->ShowButtonIfAtEnd();
+}
+
+void AddSpace::OnPopupClosed() {
+    if (_cardRole == CardRole::Window)
+        ReleaseCard();
+}
+
+void AddSpace::DropPopup() {
+    if (!_popup->Animation().IsShown())
+        return;
+    _popup->Animation().Hide();
+    if (_cardRole == CardRole::Window)
+        ReleaseCard();
+}
+
+void AddSpace::ReleaseCard() {
+    if (_cards)
+        _cards->Release(*this);
+    _cardRole = CardRole::Window;
+}
+
+engine::Task<> AddSpace::GiveWayAsync(engine::CancellationToken) {
+    if (_cardRole == CardRole::Window) {
+        if (_popup->Animation().IsShown())
+            co_await _popup->CloseAsync();
+        ReleaseCard();
+        co_return;
+    }
+    // The time-out display is dismissed as by the player, so that the button comes back.
+    if (_resultUI && _resultUI.Get() == _timeoutUI.Get() && _timeoutUI->IsShown()) {
+        HideTimeoutPopup();
+        co_return;
+    }
+    _processUI->Hide();
+    if (_resultUI)
+        _resultUI->Hide();
+    ReleaseCard();
+}
+
+engine::Task<> AddSpace::ShowDisplay(UiStateAnimation& display) {
+    if (!_cards || HoldsCard())
+        co_await display.PlayIntro();
 }
 
 engine::Task<> AddSpace::OnUpgradeRequest() {
     if (_isPurchasing)
         co_return;
     _isPurchasing = true;
+    // From here on the purchase is a question, whose displays nothing but a failure covers.
+    _cardRole = CardRole::Dialog;
     // The host may replace the visit while the popup goes out.
     const engine::CancellationToken visit = _sceneState->VisitToken();
     co_await _popup->Animation().PlayOutro();
@@ -95,6 +155,7 @@ engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
     if (visit.IsCanceled() || !gallery || !instances || !instances->Metadata ||
         instances->Metadata->MaxAddSpaceCount < next) {
         _isPurchasing = false;
+        ReleaseCard();
         co_return;
     }
 
@@ -129,7 +190,7 @@ void AddSpace::SetIsProcessShowing(bool showing) {
 }
 
 void AddSpace::ShowProcess() {
-    _processUI->PlayIntro().Forget();
+    ShowDisplay(*_processUI).Forget();
     SetIsProcessShowing(true);
 }
 
@@ -165,10 +226,16 @@ engine::Task<> AddSpace::ScheduleHideProcess(PopupType type) {
     case PopupType::Error: _resultUI = _failUI; break;
     case PopupType::Timeout: _resultUI = _timeoutUI; break;
     }
-    co_await _resultUI->PlayIntro();
-    // The time-out display stays until the player dismisses it.
-    if (type == PopupType::Timeout)
+    const bool isSeen = !_cards || HoldsCard();
+    co_await ShowDisplay(*_resultUI);
+    // The time-out display stays until the player dismisses it; one that a failure kept away is dismissed at once.
+    if (type == PopupType::Timeout) {
+        if (!isSeen) {
+            OnPurchaseFail.Raise();
+            ReleaseCard();
+        }
         co_return;
+    }
     co_await engine::Delay(ResultLinger);
     HideResult(type);
 }
@@ -176,6 +243,7 @@ engine::Task<> AddSpace::ScheduleHideProcess(PopupType type) {
 void AddSpace::HideResult(PopupType type) {
     (type == PopupType::Success ? OnPurchaseSuccess : OnPurchaseFail).Raise();
     _resultUI->PlayOutro().Forget();
+    ReleaseCard();
 }
 
 void AddSpace::HideTimeoutPopup() {
@@ -183,6 +251,7 @@ void AddSpace::HideTimeoutPopup() {
         return;
     _resultUI->PlayOutro().Forget();
     OnPurchaseFail.Raise();
+    ReleaseCard();
 }
 
 void AddSpace::Describe(engine::Fields& f) {

@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
 #include "model/storage_gallery_data.h"
+#include "ui/popups/card_slot.h"
 
 #include <memory>
 
@@ -24,6 +25,7 @@ class GalleryInstancesData;
 class IDtoRepository;
 class IGalleryBackendRepository;
 class IGallerySceneStateController;
+class IUILayoutActor;
 class UiStateAnimation;
 
 /// Buys the next space of wall for the gallery in the room: the button at the room's end opens the popup, whose upgrade
@@ -33,7 +35,10 @@ class UiStateAnimation;
 /// `OnPurchaseSuccess`, on which the room widens and the camera follows. A refusal or a failure ends with the error
 /// display, and a request that has not come back within `_timeoutDuration` with the time-out display, which stays
 /// until the player dismisses it. Lives in the start-up scene, on the object of its `AddSpaceController`.
-class AddSpace final : public engine::Component, public engine::IInjectable {
+///
+/// The popup and the displays that follow it are one card of the UI layout's slot, though drawn on a canvas of their
+/// own: a window while the popup asks, a question from the upgrade until the last display has gone.
+class AddSpace final : public engine::Component, public engine::IInjectable, public ICard {
 public:
     enum class PopupType { Success, Error, Timeout };
 
@@ -59,18 +64,29 @@ public:
     void HideTimeoutPopup();
     /// What the timer does when it runs out.
     void TimerFinished();
+    /// Takes the popup away, without a word, unless a purchase is under way.
+    void DropPopup();
+
+    CardRole Role() const override { return _cardRole; }
+    /// Closes the popup, or takes the displays away; a purchase goes on unseen.
+    engine::Task<> GiveWayAsync(engine::CancellationToken token) override;
 
     void Inject(engine::Container& container) override { container.Call(this, &AddSpace::Construct); }
     void Describe(engine::Fields& f) override;
 
 private:
     void Construct(IDtoRepository& dtoRepository, IGalleryBackendRepository& galleryBackendRepository,
-                   IGallerySceneStateController& sceneState);
+                   IGallerySceneStateController& sceneState, IUILayoutActor& layout);
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     engine::Task<> OnButtonClicked();
+    void OnPopupClosed();
+    bool HoldsCard() const { return _cards && _cards->Holder().Get() == this; }
+    void ReleaseCard();
+    /// The display comes only while the purchase holds the card.
+    engine::Task<> ShowDisplay(UiStateAnimation& display);
     engine::Task<> OnUpgradeRequest();
     void OnSpaceUpdated(int current, int max);
     /// Buys nothing once `visit` has ended: the gallery that is current then is another visit's.
@@ -86,6 +102,8 @@ private:
     IDtoRepository* _dtoRepository = nullptr;
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
     IGallerySceneStateController* _sceneState = nullptr;
+    engine::Ref<CardSlot> _cards;
+    CardRole _cardRole = CardRole::Window;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpaceController> _addSpaceController;
     engine::Ref<AddSpaceButton> _button;

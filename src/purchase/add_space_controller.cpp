@@ -78,8 +78,7 @@ void AddSpaceController::OnStart() {
 void AddSpaceController::OnGalleryStartLoad() {
     // The offer was for the room that goes; the canvas lies over the loading overlay.
     GetAddSpace().Button().Hide(false).Forget();
-    if (UiStateAnimation& popup = GetAddSpace().Popup().Animation(); popup.IsShown())
-        popup.Hide();
+    GetAddSpace().DropPopup();
 }
 
 void AddSpaceController::OnOrientationChanged() {

@@ -32,7 +32,7 @@ void AddSpacePopup::OnDestroy() {
     OnClose.Clear();
 }
 
-engine::Task<> AddSpacePopup::OnCloseClicked() {
+engine::Task<> AddSpacePopup::CloseAsync() {
     co_await Animation().PlayOutro();
     OnClose.Raise();
 }

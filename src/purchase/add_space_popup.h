@@ -23,6 +23,8 @@ public:
 
     UpgradePrompt& Prompt() const { return *_upgradePrompt; }
     UiStateAnimation& Animation();
+    /// Plays the popup out, as its close button does, and raises `OnClose`.
+    engine::Task<> CloseAsync();
 
     void Describe(engine::Fields& f) override;
 
@@ -31,7 +33,7 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void OnUpgradeClicked() { OnUpgradeRequest.Raise(); }
-    engine::Task<> OnCloseClicked();
+    engine::Task<> OnCloseClicked() { return CloseAsync(); }
 
     engine::Ref<UpgradePrompt> _upgradePrompt;
     engine::Ref<engine::Button> _upgradeButton, _closeButton;

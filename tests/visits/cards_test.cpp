@@ -1,6 +1,11 @@
+#include "chat/fake_chat.h"
+#include "engine/inject/binder.h"
+#include "engine/inject/scene_context.h"
 #include "support/screen_cases.h"
 #include "support/visit_test.h"
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 
@@ -8,15 +13,33 @@ namespace velmora {
 namespace {
 
 /// What shows that a card, a window or an overlay is up: one of its controls.
-const std::vector<std::string> kCards{"IntroductionClose",  "GuidesClose",   "ExitStay",  "ItemCardClose",
-                                      "BackpackClose",      "AddSpaceClose", "ChatClose", "ErrorBack",
-                                      "RotatePhoneOverlay", "LoadingOverlay"};
+const std::vector<std::string> kCards{"IntroductionClose",
+                                      "GuidesClose",
+                                      "ExitStay",
+                                      "ItemCardClose",
+                                      "BackpackClose",
+                                      "AddSpaceClose",
+                                      "AddingSpace/Scrim",
+                                      "SpaceAdded/Scrim",
+                                      "SpaceNotAdded/Scrim",
+                                      "SpaceTimedOut/Scrim",
+                                      "ChatClose",
+                                      "ErrorBack",
+                                      "GraffitiTooltip/SafeArea/Bubble/Surface",
+                                      "NicheStretchTooltip/SafeArea/Bubble/Surface",
+                                      "SnapshotTooltip/SafeArea/Bubble/Surface",
+                                      "InformationPopup/Scrim",
+                                      "RotatePhoneOverlay",
+                                      "LoadingOverlay"};
 /// The controls that may stay in sight beside a card. The share has none: it waits for the host's answer.
 const std::vector<std::string> kControls{"EditorBack", "EditorGuides", "EditorInventory", "PreviewBack",
                                          "ChatOpen",   "JumpBack",     "AddSpace"};
 /// What takes a card away, in the order in which they are tried.
-const std::vector<std::string> kCloses{"ExitStay",  "ItemCardClose",     "BackpackClose", "GuidesClose",
-                                       "ChatClose", "IntroductionClose", "AddSpaceClose"};
+const std::vector<std::string> kCloses{"ExitStay",         "ItemCardClose",     "BackpackClose",     "GuidesClose",
+                                       "ModerationCancel", "ModerationDone",    "ParticipantsClose", "ReactionsClose",
+                                       "ChatClose",        "IntroductionClose", "AddSpaceClose"};
+
+constexpr const char* kPurchase = "POST gallery-instances/gallery-mika/space/purchase";
 
 class CardsTest : public VisitTest, public testing::WithParamInterface<ScreenCase> {
 protected:
@@ -38,6 +61,68 @@ protected:
     void ExpectOneCardAtMost(const std::string& what) {
         const auto shown = CardsShown();
         EXPECT_LE(shown.size(), 1u) << what << ": " << testing::PrintToString(shown) << "\n" << DescribeSituation();
+    }
+
+    /// Looks at every fourth frame for a second, for cards such as a tip that do not stay until the screen rests.
+    void ExpectOneCardAtMostMeanwhile(const std::string& what) {
+        for (int look = 0; look < 15; ++look) {
+            Step(4);
+            const auto shown = CardsShown();
+            if (shown.size() > 1u) {
+                ADD_FAILURE() << what << ": " << testing::PrintToString(shown) << "\n" << DescribeSituation();
+                return;
+            }
+        }
+    }
+
+    /// Taps each control in sight while `card` is up.
+    void TapEachControlOver(const std::string& card) {
+        for (const std::string& control : kControls)
+            if (IsShown(card) && IsShown(control)) {
+                Tap(control);
+                Settle();
+                ExpectOneCardAtMost(control + " tapped over " + card);
+            }
+    }
+
+    /// From the editor: takes one of `model`'s from the backpack, which the room then places at the screen's middle,
+    /// and returns as soon as the backpack has gone, so that a tip that follows is still up. Answers the item's id.
+    std::string PlaceFromBackpack(const std::string& subtype, const std::string& category, const std::string& model) {
+        OpenBackpack();
+        const auto isTitled = [&] {
+            return std::ranges::equal(*Find("BackpackTitle").Text, subtype,
+                                      [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+        };
+        const auto tabs = FindAll("SubtypeTab");
+        for (size_t tab = 0; tab < tabs.size() && !isTitled(); ++tab) {
+            Tap(tabs[tab]);
+            Settle();
+        }
+        EXPECT_TRUE(isTitled()) << subtype;
+        Tap(FindText(category));
+        Settle();
+        // Cells are named "<index>_<item id>"; a stack opens at the first tap.
+        const auto cell = [&] {
+            std::optional<SeenObject> found;
+            StepUntil(
+                [&] {
+                    for (const SeenObject& seen : FindAll("BackpackCell"))
+                        if (seen.Path.find("-" + model + "-") != std::string::npos)
+                            return found = seen, true;
+                    return false;
+                },
+                "a cell of " + model);
+            return *found;
+        };
+        SeenObject chosen = cell();
+        Tap(chosen);
+        StepSeconds(0.5f);
+        if (IsShown("BackpackClose"))
+            Tap(chosen = cell());
+        WaitUntilHidden("BackpackClose");
+        const size_t end = chosen.Path.rfind("/Face/");
+        const size_t begin = chosen.Path.find('_', chosen.Path.rfind('/', end - 1)) + 1;
+        return chosen.Path.substr(begin, end - begin);
     }
 
     /// Turns the phone upright, where only the request to turn it back is to be seen, and back again, where `card` is
@@ -107,12 +192,16 @@ protected:
 
     /// Of the gallery that a preview opens.
     std::string _owner = "mika";
+    /// For the tests that put it in the backend's place.
+    test::FakeChatService _chat;
 };
 
 TEST_P(CardsTest, TheFirstVisitsCardsHoldTheScreenAgainstTheHud) {
+    ChatUrl = Backend().ChatUrl();
     Start(GetParam().Screen);
     Request(VisitMode::Edit);
     WaitUntilShown("IntroductionClose");
+    WaitUntilShown("ChatOpen");
     Settle();
     Screenshot(std::string("cards-welcome-") + GetParam().Name);
     for (const std::string& control : kControls)
@@ -139,8 +228,10 @@ TEST_P(CardsTest, TheFirstVisitsCardsHoldTheScreenAgainstTheHud) {
 }
 
 TEST_P(CardsTest, EachCardOfAnEditMeetsEachControlAloneOnTheScreen) {
+    ChatUrl = Backend().ChatUrl();
     Start(GetParam().Screen);
     Edit();
+    WaitUntilShown("ChatOpen");
     WalkControls(
         "ItemCardClose", [&] { Tap(FindItem(kSneaker)); }, "EditorBack");
     WalkControls(
@@ -172,6 +263,143 @@ TEST_P(CardsTest, TheShareTheAddSpacePopupAndTheFullChatMeetEachControlAloneOnTh
     WaitUntilHidden("LoadingOverlay");
     Settle();
     ExpectOneCardAtMost("the share's end");
+}
+
+TEST_P(CardsTest, ATipGivesWayToWhatThePlayerOpensAfterIt) {
+    struct Case {
+        const char* Subtype;
+        const char* Category;
+        const char* Model;
+        const char* Tip;
+        const char* Control;
+        const char* Opened;
+    };
+    // Each tip shows once to a player.
+    const Case cases[]{
+        {"Art", "Graffiti", "fresh-tag", "GraffitiTooltip/SafeArea/Bubble/Surface", "ChatOpen", "ChatClose"},
+        {"Architecture", "Niches", "alcove", "NicheStretchTooltip/SafeArea/Bubble/Surface", "EditorBack", "ExitStay"},
+    };
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    Edit();
+    WaitUntilShown("ChatOpen");
+    // To the room's bare right half, where what comes from the backpack overlaps nothing.
+    Drag(Point{1100, 300}, Point{100, 300});
+    Settle();
+    for (const Case& tip : cases) {
+        SCOPED_TRACE(tip.Tip);
+        const std::string id = PlaceFromBackpack(tip.Subtype, tip.Category, tip.Model);
+        WaitUntilShown(tip.Tip);
+        Tap(tip.Control);
+        ExpectOneCardAtMostMeanwhile(std::string(tip.Control) + " tapped over " + tip.Tip);
+        WaitUntilShown(tip.Opened);
+        EXPECT_FALSE(IsShown(tip.Tip)) << "the tip stays over " << tip.Opened;
+        Screenshot("cards-tip-" + std::string(tip.Category) + "-" + GetParam().Name);
+        Tap(tip.Opened);
+        WaitUntilShown("EditorBack");
+        Settle();
+        // Out of the way of the next one, which comes to the middle too.
+        const velmora_rect placed = FindItem(id).Rect;
+        MoveItem(id, Point{1030 - placed.x, 40 - placed.y});
+    }
+}
+
+TEST_P(CardsTest, TheSnapshotsTipAndItsSavingPopupMeetEachControlAloneOnTheScreen) {
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    Edit();
+    WaitUntilShown("ChatOpen");
+    // The tip comes before the snapshot's controls.
+    Tap("EditorBack");
+    Tap("ExitSave");
+    WaitUntilShown("SnapshotTooltip/SafeArea/Bubble/Surface");
+    for (const std::string& control : kControls)
+        if (IsShown("SnapshotTooltip/SafeArea/Bubble/Surface") && IsShown(control)) {
+            Tap(control);
+            ExpectOneCardAtMostMeanwhile(control + " tapped over the snapshot's tip");
+        }
+    WaitUntilShown("SnapshotDone");
+    Tap("SnapshotDone");
+    ExpectOneCardAtMostMeanwhile("the saving over the snapshot's tip");
+    for (const std::string& control : kControls)
+        if (IsShown("InformationPopup/Scrim") && IsShown(control)) {
+            Tap(control);
+            ExpectOneCardAtMostMeanwhile(control + " tapped over the saving");
+        }
+    WaitForEvent("ExitGallery");
+}
+
+TEST_P(CardsTest, ThePurchasesDisplaysMeetEachControlAloneOnTheScreen) {
+    const auto buy = [&] {
+        ASSERT_TRUE(PullToTheRoomEnd());
+        Settle();
+        Tap("AddSpace");
+        Tap("AddSpaceUpgrade");
+        WaitUntilShown("AddingSpace/Scrim");
+    };
+    ChatUrl = Backend().ChatUrl();
+    Start(GetParam().Screen);
+    Edit();
+    WaitUntilShown("ChatOpen");
+    // Held past the time-out, and refused then; only the last space may be sold in a visit.
+    auto& refused = Backend().On(kPurchase).Once().Answer(402).Stall();
+    buy();
+    TapEachControlOver("AddingSpace/Scrim");
+    StepUntil([&] { return IsShown("SpaceTimedOut/Scrim"); }, "the time-out");
+    Settle();
+    TapEachControlOver("SpaceTimedOut/Scrim");
+    Tap("AddSpaceDismiss");
+    WaitUntilHidden("SpaceTimedOut/Scrim");
+    refused.Release();
+    StepUntil([&] { return Find("AddSpace/Label").Text == "Add\nSpace"; }, "the button for sale again");
+
+    auto& held = Backend().On(kPurchase).Stall();
+    buy();
+    TapEachControlOver("AddingSpace/Scrim");
+    held.Release();
+    StepUntil(
+        [&] {
+            ExpectOneCardAtMost("the purchase's displays");
+            return IsShown("SpaceAdded/Scrim");
+        },
+        "the space added");
+    TapEachControlOver("SpaceAdded/Scrim");
+    WaitUntilHidden("SpaceAdded/Scrim");
+    Settle();
+    EXPECT_TRUE(CardsShown().empty()) << testing::PrintToString(CardsShown());
+}
+
+TEST_P(CardsTest, ThePanelsOfTheWholeChatMeetEachControlAloneOnTheScreen) {
+    Start(GetParam().Screen);
+    _chat.Owner = _chat.User("noor");
+    engine::SceneContext::Of("Bootstrap").GetContainer().Rebind<IChatClientFactory>().FromInstance(&_chat);
+    _owner = "noor";
+    Preview(_owner);
+    WaitUntilShown("ChatOpen");
+    _chat.Current().Say("noor", "look at this shelf");
+    const auto openChat = [&] {
+        if (!IsShown("ChatClose"))
+            Tap("ChatOpen");
+        WaitUntilShown("ChatClose");
+        Settle();
+    };
+    const auto openReactions = [&] {
+        openChat();
+        Hold(FindText("look at this shelf"), 0.7f);
+        Release();
+    };
+    WalkControls(
+        "ParticipantsClose", [&] { openChat(), Tap("ChatParticipants"); }, "PreviewBack");
+    WalkControls("ReactionsClose", openReactions, "PreviewBack");
+    WalkControls(
+        "ModerationCancel", [&] { openReactions(), Tap("ChatMute"); }, "PreviewBack");
+    WalkControls(
+        "ModerationConfirm", [&] { openReactions(), Tap("ChatReport"); }, "PreviewBack");
+    Tap("ModerationConfirm");
+    WaitUntilShown("ModerationDone");
+    TapEachControlOver("ModerationDone");
+    Tap("ModerationDone");
+    WaitUntilHidden("ModerationDone");
 }
 
 TEST_P(CardsTest, TheCardOfAPreviewMeetsEachControlAloneOnTheScreen) {

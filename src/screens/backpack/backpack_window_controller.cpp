@@ -42,7 +42,6 @@ BackpackWindowController::BackpackWindowController(IInstantiateActorCommand& ins
       _backpackSubtypesAssetProvider(backpackSubtypesAssetProvider),
       _backpackWindowActorsFactory(backpackWindowActorsFactory), _settingsService(settingsService),
       _screenService(screenService), _globalEventService(globalEventService) {
-    globalEventService.OnChatOpened.Add(this, &BackpackWindowController::OnCloseClicked);
     const float duration = settingsService.CommonAnimation().FastDuration;
     AddLifecycleActions(std::make_unique<FadeEffect>(instantiateActorCommand, duration),
                         std::make_unique<ToLeftEffect>(duration, screenService));

@@ -41,6 +41,8 @@ public:
                                                              ICameraActor& camera) const = 0;
     /// From pixels to canvas units, both from the lower-left corner.
     virtual engine::Vector2 ScreenToCanvasPoint(engine::Vector2 screen) const = 0;
+    /// The one card that the layers show at a time; views outside the layers that are cards claim it too.
+    virtual CardSlot& Cards() = 0;
 };
 
 class UILayoutActor final : public BaseUIActor, public IUILayoutActor {
@@ -48,8 +50,7 @@ public:
     engine::Transform& Layer(UILayoutLayerType type) const override;
     engine::Vector2 GetAnchoredPositionForWorldPoint(engine::Vector3 worldPoint, ICameraActor& camera) const override;
     engine::Vector2 ScreenToCanvasPoint(engine::Vector2 screen) const override;
-    /// The one card that the layers show at a time.
-    CardSlot& Cards() { return _cards; }
+    CardSlot& Cards() override { return _cards; }
 
     void Describe(engine::Fields& f) override;
 
