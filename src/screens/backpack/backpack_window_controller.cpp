@@ -42,6 +42,8 @@ BackpackWindowController::BackpackWindowController(IInstantiateActorCommand& ins
       _backpackSubtypesAssetProvider(backpackSubtypesAssetProvider),
       _backpackWindowActorsFactory(backpackWindowActorsFactory), _settingsService(settingsService),
       _screenService(screenService), _globalEventService(globalEventService) {
+    // The card slot has already made it give way to the full chat; this also covers a chat opened some other way.
+    globalEventService.OnChatOpened.Add(this, &BackpackWindowController::OnCloseClicked);
     const float duration = settingsService.CommonAnimation().FastDuration;
     AddLifecycleActions(std::make_unique<FadeEffect>(instantiateActorCommand, duration),
                         std::make_unique<ToLeftEffect>(duration, screenService));
