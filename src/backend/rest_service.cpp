@@ -152,6 +152,8 @@ Task<std::filesystem::directory_entry> RestService::DownloadAsync(std::string en
 }
 
 Task<engine::TexturePtr> RestService::GetTextureAsync(std::string url, CancellationToken token) {
+    // A download under way ends as it came, but none starts for a caller that has already gone, as a visit that ended.
+    token.ThrowIfCanceled();
     engine::TexturePtr texture = co_await DownloadTexture(std::move(url));
     token.ThrowIfCanceled();
     co_return texture;

@@ -103,7 +103,8 @@ public:
     /// Writes the reply's body to the file at `path`.
     virtual engine::Task<std::filesystem::directory_entry>
     DownloadAsync(std::string endpoint, std::filesystem::path path, engine::CancellationToken token) = 0;
-    /// From a complete address, at once and without the token. A cancellation takes effect after the download.
+    /// From a complete address, at once and without the token. A cancellation takes effect after the download; a token
+    /// that is cancelled already sends nothing.
     virtual engine::Task<engine::TexturePtr> GetTextureAsync(std::string url, engine::CancellationToken token) = 0;
 
 protected:

@@ -3,8 +3,6 @@
 #include "bridge/flutter_dto.h"
 #include "bridge/host_bridge_service.h"
 
-#include <utility>
-
 namespace velmora {
 
 GallerySceneStateController::GallerySceneStateController(IMessageBus& messageBus, IHostBridgeService& hostBridgeService)
@@ -29,7 +27,12 @@ void GallerySceneStateController::ChangeState(FlutterEnum state) {
 }
 
 void GallerySceneStateController::EndVisit() {
-    std::exchange(_visit, engine::CancellationSource()).Cancel();
+    _visit.Cancel();
+}
+
+void GallerySceneStateController::BeginVisit() {
+    if (_visit.IsCanceled())
+        _visit = engine::CancellationSource();
 }
 
 void GallerySceneStateController::OnDispose() {

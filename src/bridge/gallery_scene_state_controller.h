@@ -26,20 +26,23 @@ public:
     /// Takes `Initial`, `GalleryReady` or `ExitGallery`, and throws for any other.
     virtual void ChangeState(FlutterEnum state) = 0;
 
-    /// Of the visit under way, or between two visits of the next one. It is cancelled as the visit ends (see
-    /// `EndVisit`), and the next visit gets a new one. Whatever a visit starts (a request, a view, a cache entry,
-    /// a file, a message to the host) takes the token of its visit when it starts, linked with its own, so that nothing
-    /// of a visit acts after the visit. The chat's leave and disconnect at the exit are the only work that may follow,
-    /// and do not take it.
+    /// Of the visit under way. It is cancelled as the visit ends (see `EndVisit`) and stays cancelled until the host's
+    /// next request is served (see `BeginVisit`): work of a visit that asks for it only after the visit, as a queue
+    /// that goes on to its next entry, gets one that lets it do nothing. Whatever a visit starts (a request, a view, a
+    /// cache entry, a file, a message to the host) takes the token of its visit when it starts, linked with its own, so
+    /// that nothing of a visit acts after the visit. The chat's leave and disconnect at the exit are the only work that
+    /// may follow, and do not take it.
     ///
     ///     const auto visit = engine::LinkTokens(sceneState.VisitToken(), DisposeToken());
     ///     auto metadata = co_await instances.GetDto(visit);
     virtual engine::CancellationToken VisitToken() const = 0;
-    /// Cancels the visit's token, and leaves a new one for the next visit, without a word to the host. However a visit
-    /// ends, this comes first: as `ExitGallery` is sent, before its handlers; as the machine heads for the state that
-    /// sends it; and as a request of the host replaces a visit that is open. Between visits it cancels a token that
-    /// only late work of the visit before can have taken.
+    /// Cancels the visit's token, without a word to the host. However a visit ends, this comes first: as `ExitGallery`
+    /// is sent, before its handlers; as the machine heads for the state that sends it; and as a request of the host
+    /// replaces a visit that is open.
     virtual void EndVisit() = 0;
+    /// Gives the visit that a request of the host opens a new token, once the visit before has ended; the first visit
+    /// keeps the one that the module started with.
+    virtual void BeginVisit() = 0;
 };
 
 class GallerySceneStateController final : public BaseController, public IGallerySceneStateController {
@@ -51,6 +54,7 @@ public:
     FlutterEnum CurrentState() const { return _currentState; }
     engine::CancellationToken VisitToken() const override { return _visit.Token(); }
     void EndVisit() override;
+    void BeginVisit() override;
 
 private:
     void OnDispose() override;

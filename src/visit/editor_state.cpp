@@ -101,6 +101,9 @@ void GalleryEditorState::OnVisitEnded() {
     _isOverlayShared = false;
     _card.Forget();
     CloseDialogsAndBar();
+    // The room stays drawn until the next gallery's load begins, which a failed one never does: an item chosen from
+    // the backpack would otherwise still wait there for a tap on a slot, and come into it.
+    _editor.DisableEditing();
 }
 
 void GalleryEditorState::CloseDialogsAndBar() {

@@ -67,6 +67,7 @@ engine::Task<> GalleryEntryPointState::OnGalleryReadyReceived(GalleryLoadingMode
         _sceneStateController.EndVisit();
         _sceneStateController.ExitGallery.Raise();
     }
+    _sceneStateController.BeginVisit();
     auto& loading = StatesController().GetState<IGalleryLoadingState>();
     loading.SetupMode(mode);
     loading.SetupUserId(userId);

@@ -20,7 +20,12 @@ protected:
         Backend.ForgetRequests();
     }
 
-    void ExitGallery() { Resolve<IGallerySceneStateController>().ChangeState(FlutterEnum::ExitGallery); }
+    /// The visit ends, and the next one begins, as the host's next request would begin it.
+    void ExitGallery() {
+        auto& sceneState = Resolve<IGallerySceneStateController>();
+        sceneState.ChangeState(FlutterEnum::ExitGallery);
+        sceneState.BeginVisit();
+    }
     auto AllSneakers() { return Repository.GetUserSneakers({}, 0, ""); }
     auto Shelves() { return Repository.PostAvatarItems({}, 0, 20, {"SHELVES"}, {}); }
 
@@ -134,6 +139,24 @@ TEST_F(Catalogue, AReplyAfterTheExitDoesNotReachTheNextVisit) {
     EXPECT_EQ(Await(Shelves())->Items->size(), 2u);
     EXPECT_NE(Await(Repository.GetMySneakerById("ann-sneaker-1", {})), nullptr);
     EXPECT_EQ(Backend.Count(), 2) << "The next visit asks again";
+}
+
+TEST_F(Catalogue, WhatIsAskedForBetweenTwoVisitsIsNotSent) {
+    // Late work of the visit before, as a queue that goes on to its next entry, asks only after the exit.
+    auto& sceneState = Resolve<IGallerySceneStateController>();
+    sceneState.ChangeState(FlutterEnum::ExitGallery);
+    Backend.ForgetRequests();
+    EXPECT_THROW(Await(Repository.GetIconByUrl(Backend.PictureUrl("red.png"), {})), engine::OperationCanceled);
+    EXPECT_THROW(Await(Repository.GetTexture2DByUrl(Backend.PictureUrl("red.png"), {})), engine::OperationCanceled);
+    EXPECT_EQ(Await(Shelves()), nullptr);
+    EXPECT_EQ(Await(Repository.GetMySneakerById("ann-sneaker-1", {})), nullptr);
+    EXPECT_EQ(Backend.Count(), 0);
+    EXPECT_EQ(Log.TakeErrors(), 0);
+
+    sceneState.BeginVisit();
+    EXPECT_NE(Await(Repository.GetIconByUrl(Backend.PictureUrl("red.png"), {})), nullptr);
+    EXPECT_EQ(Await(Shelves())->Items->size(), 2u);
+    EXPECT_EQ(Backend.Count(), 2);
 }
 
 TEST_F(Catalogue, OverlappingCallersShareOneLoadOfAllSneakersWhichEndsWithItsVisit) {

@@ -33,8 +33,13 @@ protected:
     std::vector<BackpackItemData> Stacks(const std::string& category, std::vector<std::string> placed = {}) {
         return Await(Backpack.GetItemsByCategory(category, 3, {}, std::move(placed)));
     }
-    /// As the module leaves: the visit's token is cancelled before the handlers run.
-    void LeaveGallery() { Resolve<IGallerySceneStateController>().ChangeState(FlutterEnum::ExitGallery); }
+    /// As the module leaves: the visit's token is cancelled before the handlers run. The next visit begins, as the
+    /// host's next request would begin it.
+    void LeaveGallery() {
+        auto& sceneState = Resolve<IGallerySceneStateController>();
+        sceneState.ChangeState(FlutterEnum::ExitGallery);
+        sceneState.BeginVisit();
+    }
 
     IBackpackStorage& Backpack = Resolve<IBackpackStorage>();
 };

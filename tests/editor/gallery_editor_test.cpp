@@ -358,5 +358,25 @@ TEST_F(GalleryEditorTest, ALoadStartsWithEditingOffAndNothingPending) {
     EXPECT_TRUE(Editor().HasCollisions());
 }
 
+TEST_F(GalleryEditorTest, AVisitThatEndsWithoutTheNextLoadLeavesNothingWaitingForASlot) {
+    // The host asks for a gallery that is not there: the visit ends, the room stays under the error window, and no load
+    // of another gallery comes to switch editing off.
+    Edit();
+    ExpectIdle();
+    Editor().PlaceItemFromBackpack(LikeItem(kSneaker, "new-sneaker", GalleryItemType::Sneakers));
+    Settle();
+    ASSERT_TRUE(Editor().IsItemWaitingForSlot());
+
+    Post(sandbox::GalleryRequestMessage({.Mode = VisitMode::Edit, .GalleryId = "gallery-gone"}));
+    WaitUntilShown("ErrorBack");
+    EXPECT_FALSE(Editor().IsItemWaitingForSlot());
+    EXPECT_EQ(Editor().Mode(), GestureMode::Idle);
+    Tap("ErrorBack");
+    WaitForEvent("ExitGallery");
+    EXPECT_FALSE(Editor().IsItemWaitingForSlot());
+    EXPECT_FALSE(HasItem("new-sneaker"));
+    Log.TakeErrors();
+}
+
 } // namespace
 } // namespace velmora
