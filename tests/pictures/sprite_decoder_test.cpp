@@ -21,7 +21,23 @@ struct SpriteDecoderTest : EngineTest {
         return timeline;
     }
 
+    /// Dropped as a drawn screen drops them, each atlas's pixels are packed again from the file, which is all that the
+    /// atlases keep between them, to the same sheet.
+    void ExpectSheetsPackedAgainFromTheFile(const SpriteSequencePtr& sequence, const std::vector<uint8_t>& file) const {
+        std::vector<std::pair<engine::TexturePtr, Picture>> sheets;
+        for (const auto& [sprite, timestamp] : sequence->Frames) {
+            if (sheets.empty() || sheets.back().first != sprite->Texture())
+                sheets.emplace_back(sprite->Texture(), sprite->Texture()->Pixels());
+        }
+        engine::Texture::DropUndrawnPixels();
+        EXPECT_EQ(engine::Texture::Alive().KeptBytes - KeptBefore, file.size());
+        for (size_t atlas = 0; atlas < sheets.size(); ++atlas)
+            EXPECT_TRUE(sheets[atlas].first->Pixels() == sheets[atlas].second) << "atlas " << atlas;
+        EXPECT_EQ(engine::Texture::Alive().KeptBytes - KeptBefore, file.size());
+    }
+
     SpriteDecoder Decoder;
+    const size_t KeptBefore = engine::Texture::Alive().KeptBytes;
 };
 
 TEST_F(SpriteDecoderTest, WebpFramesAreSpreadScaledAndPacked) {
@@ -31,8 +47,9 @@ TEST_F(SpriteDecoderTest, WebpFramesAreSpreadScaledAndPacked) {
     const auto bytes = test::EncodeAnimatedWebp(frames, 5);
 
     EXPECT_THAT(Timeline(Await(Decoder.DecodeWebp(bytes, 1000, 2048, 1))), ElementsAre(Pair(0, 17)));
-    EXPECT_THAT(Timeline(Await(Decoder.DecodeWebp(bytes, 20, 24, 3))),
-                ElementsAre(Pair(0, 17), Pair(3, 68), Pair(6, 119)));
+    const SpriteSequencePtr packed = Await(Decoder.DecodeWebp(bytes, 20, 24, 3));
+    EXPECT_THAT(Timeline(packed), ElementsAre(Pair(0, 17), Pair(3, 68), Pair(6, 119)));
+    ExpectSheetsPackedAgainFromTheFile(packed, bytes);
     EXPECT_TRUE(Log.Contains("WEBP: Decoded image (Click for more info)\nFrames count: 10 -> 3\n"
                              "Frames size: 40 x 20 -> 20 x 10\nNumber of atlases: 2"));
 }
@@ -40,7 +57,9 @@ TEST_F(SpriteDecoderTest, WebpFramesAreSpreadScaledAndPacked) {
 TEST_F(SpriteDecoderTest, ExtremeWebpShapesStillGiveAFrame) {
     const auto sizeOf = [&](int width, int height) {
         const auto bytes = test::EncodeWebp(Picture(width, height, test::RedPixel));
-        return Await(Decoder.DecodeWebp(bytes, 1000, 2048, 1))->FirstSprite()->Texture()->Size();
+        const SpriteSequencePtr still = Await(Decoder.DecodeWebp(bytes, 1000, 2048, 1));
+        ExpectSheetsPackedAgainFromTheFile(still, bytes);
+        return still->FirstSprite()->Texture()->Size();
     };
     EXPECT_EQ(sizeOf(3000, 1), engine::Vector2Int(1000, 1));
     EXPECT_EQ(sizeOf(4, 4096), engine::Vector2Int(2, 2048));
@@ -51,8 +70,10 @@ TEST_F(SpriteDecoderTest, GifKeepsEveryNthFrameUpToTheLimit) {
     for (const char* color : {"r", "g", "b", "g", "r", "g", "g"})
         frames.push_back({.Rows = {color}, .Milliseconds = 100});
 
-    EXPECT_THAT(Timeline(Await(Decoder.DecodeGif(test::EncodeGif(1, 1, frames, "{0} %s"), 2, 2048, 2, 3))),
-                ElementsAre(Pair(255, 100), Pair(0, 300), Pair(255, 500)));
+    const std::vector<uint8_t> gif = test::EncodeGif(1, 1, frames, "{0} %s");
+    const SpriteSequencePtr kept = Await(Decoder.DecodeGif(gif, 2, 2048, 2, 3));
+    EXPECT_THAT(Timeline(kept), ElementsAre(Pair(255, 100), Pair(0, 300), Pair(255, 500)));
+    ExpectSheetsPackedAgainFromTheFile(kept, gif);
     EXPECT_THAT(Log.Lines(), ElementsAre("{0} %s", "GIF: Decoded image (Click for more info)\nFrames count: 5 -> 3\n"
                                                    "Frames size: 1 x 1 -> 1 x 1\nNumber of atlases: 2"));
     EXPECT_THROW(Await(Decoder.DecodeGif(test::EncodeGif(1, 1, {}), 8, 2048, 2, 1)), engine::PictureError);

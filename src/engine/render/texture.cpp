@@ -2,6 +2,8 @@
 
 #include "engine/image/codecs.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 
@@ -35,10 +37,15 @@ TexturePtr Texture::Create(Picture picture, std::string name) {
 }
 
 TexturePtr Texture::CreateEncoded(Picture picture, std::vector<uint8_t> encoded, std::string name) {
+    return CreateEncoded(std::move(picture), std::make_shared<const EncodedFile>(std::move(encoded)), {},
+                         std::move(name));
+}
+
+TexturePtr Texture::CreateEncoded(Picture picture, EncodedFilePtr file, PictureDecoder decode, std::string name) {
     auto texture = std::make_shared<Texture>(Private{}, picture.Size(), TextureFormat::Rgba, std::move(name));
     texture->_picture = std::move(picture);
-    texture->_ownedSource = std::move(encoded);
-    texture->_source = texture->_ownedSource;
+    texture->KeepFile(std::move(file));
+    texture->_decode = std::move(decode);
     texture->CountKept();
     undrawn.push_back(texture);
     return texture;
@@ -83,7 +90,7 @@ void Texture::SetWrap(TextureWrap wrap) {
 Picture Texture::Pixels() const {
     if (_destroyed || _format != TextureFormat::Rgba)
         return {};
-    return _picture.Empty() && !_source.empty() ? DecodePicture(_source) : _picture;
+    return _picture.Empty() && !_source.empty() ? DecodeSource() : _picture;
 }
 
 void Texture::Write(const Picture& source, int x, int y) {
@@ -167,10 +174,19 @@ void Texture::TouchRows(int first, int count) {
 
 void Texture::Decode() const {
     if (_picture.Empty() && !_source.empty() && !_destroyed) {
-        _picture = DecodePicture(_source);
+        _picture = DecodeSource();
         CountKept();
         undrawn.push_back(weak_from_this());
     }
+}
+
+Picture Texture::DecodeSource() const {
+    Picture picture = _decode ? _decode(_source) : DecodePicture(_source);
+    // Pixels of another size would be read beyond their end by the upload.
+    if (picture.Size() != _size)
+        throw PictureError(fmt::format("{}: the source gives {} x {} pixels in place of {} x {}", _name,
+                                       picture.Width(), picture.Height(), Width(), Height()));
+    return picture;
 }
 
 void Texture::DropDecodedPixels() const {
@@ -181,14 +197,26 @@ void Texture::DropDecodedPixels() const {
 }
 
 void Texture::CountKept() const {
-    const size_t kept = _picture.ByteCount() + _alpha.size() + _ownedSource.size();
+    const size_t kept = _picture.ByteCount() + _alpha.size();
     keptBytes += kept - _keptBytes;
     _keptBytes = kept;
 }
 
+void Texture::KeepFile(EncodedFilePtr file) {
+    if (!file)
+        return;
+    if (file->_holders++ == 0)
+        keptBytes += file->Bytes().size();
+    _source = file->Bytes();
+    _file = std::move(file);
+}
+
 void Texture::ForgetSource() {
+    if (_file && --_file->_holders == 0)
+        keptBytes -= _file->Bytes().size();
+    _file.reset();
+    _decode = {};
     _source = {};
-    _ownedSource = std::vector<uint8_t>();
     _packed = false;
 }
 

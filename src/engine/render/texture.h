@@ -3,7 +3,9 @@
 #include "engine/base/math.h"
 #include "engine/image/picture.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +17,29 @@ namespace velmora::engine {
 
 class Texture;
 using TexturePtr = std::shared_ptr<Texture>;
+
+/// An encoded file that one or more textures are decoded from, such as a download whose frames are packed into several
+/// atlases: it is held once, however many textures keep it. It never changes, so any thread may read it.
+class EncodedFile {
+public:
+    explicit EncodedFile(std::vector<uint8_t> bytes) : _bytes(std::move(bytes)) {}
+    EncodedFile(const EncodedFile&) = delete;
+    EncodedFile& operator=(const EncodedFile&) = delete;
+
+    std::span<const uint8_t> Bytes() const { return _bytes; }
+
+private:
+    friend class Texture;
+
+    std::vector<uint8_t> _bytes;
+    /// The textures that keep it: its bytes count as kept while there is one.
+    mutable std::atomic<int> _holders{0};
+};
+using EncodedFilePtr = std::shared_ptr<const EncodedFile>;
+
+/// Makes a texture's pixels of its file, on the thread that asks for them. It must give the same picture to the byte
+/// each time.
+using PictureDecoder = std::function<Picture(std::span<const uint8_t> file)>;
 
 enum class TextureFormat {
     Rgba,
@@ -28,7 +53,8 @@ enum class TextureWrap { Clamp, Repeat };
 ///
 /// Each picture is held once. A texture that knows the source of its pixels keeps only that source in main memory once
 /// they are on the GPU, or once the screen has been drawn without it: packed art its PNG in the library, a texture of
-/// `CreateEncoded` the file that it was decoded from. It decodes the source again whenever it needs the pixels: when it
+/// `CreateEncoded` the file that it was decoded from, which several textures may share, as the atlases of one
+/// animated picture share its download. It decodes the source again whenever it needs the pixels: when it
 /// is drawn after that, for `Pixels`, for the smaller levels that a later frame asks for, and to restore a lost
 /// surface, whose next frame takes longer for that. A texture made from bare pixels, and one that was written to,
 /// keeps its pixels, since nothing else could give them back.
@@ -53,6 +79,9 @@ public:
     /// download as it came. Only the bytes stay once the picture has been uploaded, or once the renderer has drawn the
     /// screen without it: it is decoded again when it is first drawn later. Throws PictureError for the empty picture.
     static TexturePtr CreateEncoded(Picture picture, std::vector<uint8_t> encoded, std::string name = {});
+    /// The same for a picture that `decode` makes of a shared file, such as one atlas of an animation's frames. The
+    /// picture must be what `decode` gives.
+    static TexturePtr CreateEncoded(Picture picture, EncodedFilePtr file, PictureDecoder decode, std::string name = {});
     /// A transparent texture to be filled by `Write`, as an atlas is. It is drawn at about its own size: no mipmaps.
     static TexturePtr CreateBlank(int width, int height, TextureFormat format, std::string name = {});
     /// A PNG file that is decoded only when its pixels are needed. The bytes must outlive the texture.
@@ -95,8 +124,8 @@ public:
 
     struct Totals {
         size_t Count = 0, Bytes = 0;
-        /// What textures hold in main memory: the pixels that they keep, and the encoded bytes of their own. Packed
-        /// art's PNG files lie in the library and are not counted.
+        /// What textures hold in main memory: the pixels that they keep, and the encoded files of their own, each
+        /// once however many textures share it. Packed art's PNG files lie in the library and are not counted.
         size_t KeptBytes = 0;
         /// Grows whenever any texture is changed, destroyed or freed.
         uint64_t Changes = 0;
@@ -115,10 +144,12 @@ private:
     void TouchRows(int first, int count);
     /// Makes sure that `_picture` holds the pixels, decoding them from the source where they were dropped.
     void Decode() const;
+    Picture DecodeSource() const;
     /// After an upload: drops the pixels that the source can give again.
     void DropDecodedPixels() const;
     /// Brings this texture's share of the kept bytes up to date.
     void CountKept() const;
+    void KeepFile(EncodedFilePtr file);
     /// Forgets where the pixels came from, once they differ from it.
     void ForgetSource();
 
@@ -132,9 +163,11 @@ private:
     /// Packed art, which everyone shares: `Destroy` leaves it alone.
     bool _packed = false;
 
-    /// The encoded pixels: in the library for packed art, else in `_ownedSource`. Empty when there is no source.
+    /// The encoded pixels: in the library for packed art, else in `_file`. Empty when there is no source.
     std::span<const uint8_t> _source;
-    std::vector<uint8_t> _ownedSource;
+    EncodedFilePtr _file;
+    /// How the source becomes the pixels when it is not a picture file of its own.
+    PictureDecoder _decode;
     mutable Picture _picture;
     mutable std::optional<bool> _opaque;
     std::vector<uint8_t> _alpha;

@@ -106,6 +106,29 @@ TEST_F(RenderScreen, AnEncodedTextureKeepsOnlyItsFileAndDrawsFromItAsFromItsPixe
     unseen->Destroy();
     EXPECT_EQ(Texture::Alive().KeptBytes, keptBefore);
     EXPECT_TRUE(encoded->Pixels().Empty());
+
+    // Two halves made of one file, which they keep once between them.
+    const auto shared = std::make_shared<const EncodedFile>(file);
+    const auto half = [&](int x) {
+        return std::pair{picture.Cropped({x, 0, 20, 40}), [x](std::span<const uint8_t> png) {
+                             return DecodePicture(png).Cropped({x, 0, 20, 40});
+                         }};
+    };
+    const auto [leftPicture, decodeLeft] = half(0);
+    const auto [rightPicture, decodeRight] = half(20);
+    const TexturePtr left = Texture::CreateEncoded(leftPicture, shared, decodeLeft);
+    const TexturePtr right = Texture::CreateEncoded(rightPicture, shared, decodeRight);
+    whole.SetSprite(Sprite::Create(left, Vector2{0}, 10));
+    small.SetSprite(Sprite::Create(right, Vector2{0}, 40));
+    const Picture halves = Capture();
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, file.size());
+    LoseSurface();
+    EXPECT_TRUE(Capture() == halves);
+    EXPECT_EQ(right->Pixels(), rightPicture);
+    left->Destroy();
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, file.size());
+    right->Destroy();
+    EXPECT_EQ(Texture::Alive().KeptBytes, keptBefore);
 }
 
 TEST_F(RenderScreen, AnAlphaAtlasIsUpdatedInPlace) {
