@@ -156,6 +156,24 @@ TEST_F(SharingVisitTest, AnAnswerThatComesAfterTheVisitLeavesTheNextLoadCovered)
     WaitUntilShown("PreviewBack");
 }
 
+TEST_F(SharingVisitTest, ALoadThatBeginsAsTheShareHandsTheRoomBackStaysCovered) {
+    Edit();
+    StartSharing();
+    Post(sandbox::ShareResultMessage(ShareResult::Success));
+    // The overlay fades out for 15 frames; the host's request comes in the middle of it.
+    Step(5);
+    ASSERT_TRUE(IsShown("LoadingOverlay"));
+    auto& slow = Backend().On("GET friends/api/player/noor").Stall();
+    Request(VisitMode::Preview, "noor");
+    StepUntil([&] { return slow.Hits() > 0; }, "the next load");
+    Settle();
+    EXPECT_TRUE(IsShown("LoadingOverlay")) << "The share's hand-back took the overlay of a load away.";
+    slow.Release();
+    WaitForEvent("GalleryReady");
+    WaitUntilHidden("LoadingOverlay");
+    WaitUntilShown("PreviewBack");
+}
+
 TEST_F(SharingVisitTest, AVisitThatEndsWhileTheShareFadesInSharesNothing) {
     // The overlay fades in for 15 frames: the request comes at its start, and as it ends.
     for (const int frames : {1, 13}) {

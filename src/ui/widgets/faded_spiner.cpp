@@ -22,8 +22,8 @@ engine::Task<> FadedSpinerActor::WaitHidden(engine::CancellationToken token) {
 }
 
 engine::Task<> FadedSpinerActor::Show(float duration, float spinerDuration, engine::CancellationToken token) {
-    SetBlocking(true);
     KillAnimations();
+    SetBlocking(true);
     const engine::Tween spin = AnimationHelper::RotateSpinnerSequence(4 * spinerDuration, *_spinerImage, *_spiner);
     _spinerTween = spin.SetLoops(engine::Tween::Endless).Play();
     _showTween = engine::TweenAlpha(*_canvasGroup, 1, duration);
@@ -61,9 +61,12 @@ FadedSpinerController::FadedSpinerController(IInstantiateActorCommand& instantia
 }
 
 engine::Task<> FadedSpinerController::Show(float duration, float spinerDuration, engine::CancellationToken token) {
-    if (!_fadedSpinerActor || IsShown())
+    // One that is fading out comes back, and the hide under way leaves it up: the state that hands the room back is
+    // not always the last to want it covered.
+    if (!_fadedSpinerActor || (IsShown() && !_isHiding))
         return {};
     ++_latestRequest;
+    _isHiding = false;
     _fadedSpinerActor->SetActive(true);
     _fadedSpinerActor->Transform().SetAsLastSibling();
     return _fadedSpinerActor->Show(duration, spinerDuration, std::move(token));
@@ -73,9 +76,12 @@ engine::Task<> FadedSpinerController::Hide(float duration, engine::CancellationT
     if (!IsShown())
         co_return;
     const unsigned request = ++_latestRequest;
+    _isHiding = true;
     co_await _fadedSpinerActor->Hide(duration, token);
-    if (request == _latestRequest && _fadedSpinerActor)
+    if (request == _latestRequest && _fadedSpinerActor) {
         _fadedSpinerActor->SetActive(false);
+        _isHiding = false;
+    }
 }
 
 void FadedSpinerController::OnDispose() {

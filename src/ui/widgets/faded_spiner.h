@@ -19,7 +19,8 @@ class IUILayoutActor;
 /// where it stands, and the task still succeeds.
 class IFadedSpinerController : public virtual IController {
 public:
-    /// Ends with the fade-in, or with a `Hide`. Ignored while the overlay is up, also while it is fading out.
+    /// Ends with the fade-in, or with a `Hide`. Ignored while the overlay is up; one that is fading out fades in again,
+    /// and the hide under way leaves it up.
     virtual engine::Task<> Show(float duration, float spinerDuration, engine::CancellationToken token) = 0;
     virtual engine::Task<> Hide(float duration, engine::CancellationToken token) = 0;
 };
@@ -69,6 +70,8 @@ private:
     engine::Ref<IFadedSpinerActor> _fadedSpinerActor;
     /// Counts the shows and hides, of which only the latest may take the overlay down.
     unsigned _latestRequest = 0;
+    /// A hide is fading it out.
+    bool _isHiding = false;
 };
 
 } // namespace velmora

@@ -97,19 +97,26 @@ TEST_F(WidgetsTest, TheVerticalityScalerGrowsOnAnUprightScreen) {
     EXPECT_NEAR(object.Transform().LocalScale().x, 1.78f, 0.01f);
 }
 
-TEST_F(WidgetsTest, TheLoadingOverlayBlocksUntilItHasFadedOutAndIgnoresAShowMeanwhile) {
+TEST_F(WidgetsTest, TheLoadingOverlayBlocksUntilItHasFadedOutAndComesBackForAShowMeanwhile) {
     auto& overlay = Resolve<IFadedSpinerController>();
     const engine::Task<> show = overlay.Show(1, 0.3f, {});
     EXPECT_TRUE(IsBlocked());
     StepSeconds(0.5f);
     const float alpha = Get<engine::CanvasGroup>("LoadingOverlay").Alpha();
+    EXPECT_TRUE(overlay.Show(1, 0.3f, {}).IsFinished()) << "one that is up is not shown again";
 
     const engine::Task<> hide = overlay.Hide(1, {});
     StepSeconds(0.5f);
     EXPECT_TRUE(show.IsFinished() && IsBlocked());
     EXPECT_LT(Get<engine::CanvasGroup>("LoadingOverlay").Alpha(), alpha);
-    EXPECT_TRUE(overlay.Show(1, 0.3f, {}).IsFinished());
+    // A load that begins as another state hands the room back wants it covered.
+    const engine::Task<> again = overlay.Show(1, 0.3f, {});
     Await(hide);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(again.IsFinished() && IsBlocked() && IsShown("LoadingOverlay"));
+    EXPECT_EQ(Get<engine::CanvasGroup>("LoadingOverlay").Alpha(), 1);
+
+    Await(overlay.Hide(0.2f, {}));
     EXPECT_FALSE(IsBlocked() || IsShown("LoadingOverlay"));
     EXPECT_EQ(engine::LiveTweenCount(), 0);
 }
