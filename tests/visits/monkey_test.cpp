@@ -1069,9 +1069,19 @@ protected:
         const velmora_rect button = drop->Rect;
         const Point to{button.x + button.width / 2, button.y + button.height / 2};
         std::vector<Point> framed;
+        bool isAnyCovered = false;
         for (const SeenObject& object : _shown)
-            if (object.Name == "EditorFrame" && IsOnScreen(object))
-                framed.push_back(object.Center());
+            if (object.Name == "EditorFrame" && IsOnScreen(object)) {
+                const std::optional<Point> hold = HoldOf(object.Rect);
+                if (hold)
+                    framed.push_back(*hold);
+                isAnyCovered = isAnyCovered || !hold;
+            }
+        // At the room's end the offer of more space may lie over an object; pulled back, the room takes it along.
+        if (framed.empty() && isAnyCovered && FirstShown(std::array{"AddSpace"})) {
+            Remember("way out: pull the room back from its end");
+            return SwipeTheRoom(false);
+        }
         const SeenObject* jump = FirstShown(std::array{"JumpBack"});
         // Copied: `jump` points into the look, which the next one replaces.
         const std::optional<Point> jumpAt = jump ? std::optional(jump->Center()) : std::nullopt;
@@ -1165,6 +1175,25 @@ protected:
         Phone().Step(6);
         Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, to);
         Phone().Step(1);
+    }
+
+    /// Where a finger takes hold of a framed object: its middle, or else a point of its inner half that no control
+    /// lies over, as a player takes hold of the part of it they see. A control takes touches a little beyond its
+    /// edges. The backpack button does not count: the finger on it takes hold of the object under it.
+    std::optional<Point> HoldOf(const velmora_rect& frame) const {
+        constexpr float kReach = 12;
+        const auto isCovered = [&](Point at) {
+            return std::ranges::any_of(_shown, [&](const SeenObject& object) {
+                const velmora_rect reach{object.Rect.x - kReach, object.Rect.y - kReach, object.Rect.width + 2 * kReach,
+                                         object.Rect.height + 2 * kReach};
+                return object.Name != "BackpackDrop" && kControls.contains(object.Name) && Contains(reach, at);
+            });
+        };
+        for (const float down : {0.5f, 0.75f, 0.25f})
+            for (const float across : {0.5f, 0.25f, 0.75f})
+                if (const Point at{frame.x + frame.width * across, frame.y + frame.height * down}; !isCovered(at))
+                    return at;
+        return std::nullopt;
     }
 
     static bool Contains(const velmora_rect& rect, Point point) {
