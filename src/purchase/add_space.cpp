@@ -36,6 +36,7 @@ void AddSpace::Construct(IDtoRepository& dtoRepository, IGalleryBackendRepositor
     _galleryBackendRepository = &galleryBackendRepository;
     _sceneState = &sceneState;
     _cards = &layout.Cards();
+    _sceneState->ExitGallery.Add(this, &AddSpace::OnVisitEnded);
 }
 
 void AddSpace::OnEnable() {
@@ -61,6 +62,8 @@ void AddSpace::OnDisable() {
 }
 
 void AddSpace::OnDestroy() {
+    if (_sceneState)
+        _sceneState->ExitGallery.RemoveAll(this);
     StopTimer();
     ReleaseCard();
     OnPurchaseSuccess.Clear();
@@ -99,6 +102,18 @@ void AddSpace::DropPopup() {
         ReleaseCard();
 }
 
+void AddSpace::OnVisitEnded() {
+    // A purchase under way goes on to its answer, which the caches take; nothing of it shows in what comes next.
+    StopTimer();
+    DropPopup();
+    _processUI->Hide();
+    if (_resultUI)
+        _resultUI->Hide();
+    if (_isProcessShowing)
+        SetIsProcessShowing(false);
+    ReleaseCard();
+}
+
 void AddSpace::ReleaseCard() {
     if (_cards)
         _cards->Release(*this);
@@ -135,9 +150,9 @@ engine::Task<> AddSpace::OnUpgradeRequest() {
     // From here on the purchase is a question, whose displays nothing but a failure covers.
     _cardRole = CardRole::Dialog;
     // The host may replace the visit while the popup goes out.
-    const engine::CancellationToken visit = _sceneState->VisitToken();
+    _purchaseVisit = _sceneState->VisitToken();
     co_await _popup->Animation().PlayOutro();
-    co_await TryPurchaseSpace(visit);
+    co_await TryPurchaseSpace(_purchaseVisit);
 }
 
 void AddSpace::OnSpaceUpdated(int current, int max) {
@@ -173,9 +188,11 @@ engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
         _galleryBackendRepository->AddBoughtSpace(gallery, next);
         _purchasedGallery = gallery;
     }
+    if (visit.IsCanceled())
+        co_return;
     if (!_isProcessShowing) {
         // The time-out display came first; the button may be used again, for the space after one sold meanwhile.
-        if (accepted && !visit.IsCanceled())
+        if (accepted)
             _addSpaceController->UpdateSpaceCountsVisually().Forget();
         OnProcessToggled.Raise(false);
         co_return;
@@ -217,9 +234,12 @@ void AddSpace::TimerFinished() {
 }
 
 engine::Task<> AddSpace::ScheduleHideProcess(PopupType type) {
+    const engine::CancellationToken visit = _purchaseVisit;
     SetIsProcessShowing(false);
     co_await engine::Delay(ProcessLinger);
     co_await _processUI->PlayOutro();
+    if (visit.IsCanceled())
+        co_return;
 
     switch (type) {
     case PopupType::Success: _resultUI = _successUI; break;
@@ -228,6 +248,8 @@ engine::Task<> AddSpace::ScheduleHideProcess(PopupType type) {
     }
     const bool isSeen = !_cards || HoldsCard();
     co_await ShowDisplay(*_resultUI);
+    if (visit.IsCanceled())
+        co_return;
     // The time-out display stays until the player dismisses it; one that a failure kept away is dismissed at once.
     if (type == PopupType::Timeout) {
         if (!isSeen) {
@@ -237,7 +259,8 @@ engine::Task<> AddSpace::ScheduleHideProcess(PopupType type) {
         co_return;
     }
     co_await engine::Delay(ResultLinger);
-    HideResult(type);
+    if (!visit.IsCanceled())
+        HideResult(type);
 }
 
 void AddSpace::HideResult(PopupType type) {

@@ -36,6 +36,9 @@ class UiStateAnimation;
 /// display, and a request that has not come back within `_timeoutDuration` with the time-out display, which stays
 /// until the player dismisses it. Lives in the start-up scene, on the object of its `AddSpaceController`.
 ///
+/// A purchase outlives its visit only to its answer: the gallery's counts still follow it, but its displays go as the
+/// visit ends, and neither event is raised after that.
+///
 /// The popup and the displays that follow it are one card of the UI layout's slot, though drawn on a canvas of their
 /// own: a window while the popup asks, a question from the upgrade until the last display has gone.
 class AddSpace final : public engine::Component, public engine::IInjectable, public ICard {
@@ -52,6 +55,8 @@ public:
     bool IsProcessShowing() const { return _isProcessShowing; }
     /// From the upgrade until the request has come back.
     bool IsPurchasing() const { return _isPurchasing; }
+    /// The visit of the purchase under way, or of the last one: what waits after one of its events takes this first.
+    engine::CancellationToken PurchaseVisit() const { return _purchaseVisit; }
     /// The gallery of the purchase that was accepted last, as the room loaded it; null before one.
     const StorageGalleryDataPtr& PurchasedGallery() const { return _purchasedGallery; }
 
@@ -85,6 +90,7 @@ private:
     void OnPopupClosed();
     bool HoldsCard() const { return _cards && _cards->Holder().Get() == this; }
     void ReleaseCard();
+    void OnVisitEnded();
     /// The display comes only while the purchase holds the card.
     engine::Task<> ShowDisplay(UiStateAnimation& display);
     engine::Task<> OnUpgradeRequest();
@@ -122,6 +128,8 @@ private:
     unsigned _timerRun = 0;
     bool _isProcessShowing = false, _isPurchasing = false;
     StorageGalleryDataPtr _purchasedGallery;
+    /// Of the purchase under way, or of the last one.
+    engine::CancellationToken _purchaseVisit;
 };
 
 } // namespace velmora

@@ -116,8 +116,10 @@ void AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
 }
 
 engine::Task<> AddSpaceController::ShowButtonAfterRest() {
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     co_await engine::Delay(RestAtEnd);
-    ShowButtonIfAtEnd();
+    if (!visit.IsCanceled())
+        ShowButtonIfAtEnd();
 }
 
 void AddSpaceController::ShowButtonIfAtEnd() {
@@ -137,13 +139,17 @@ engine::Task<> AddSpaceController::UpdateSpaceCountsVisually() {
 }
 
 engine::Task<> AddSpaceController::OnPurchaseSuccess() {
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     co_await engine::Delay(WholeMilliseconds(GetAddSpace().SuccessUI().OutroDuration()));
-    ShowButtonIfAtEnd();
+    if (!visit.IsCanceled())
+        ShowButtonIfAtEnd();
 }
 
 engine::Task<> AddSpaceController::OnPurchaseFail() {
+    const engine::CancellationToken visit = _sceneState->VisitToken();
     co_await engine::Delay(WholeMilliseconds(GetAddSpace().FailUI().OutroDuration()));
-    ShowButtonIfAtEnd();
+    if (!visit.IsCanceled())
+        ShowButtonIfAtEnd();
 }
 
 void AddSpaceController::Describe(engine::Fields& f) {

@@ -76,7 +76,7 @@ protected:
     IUILayoutActor& LayoutActor() const { return *_layoutActor; }
     /// Of the visit under way, linked with the state's own: for whatever a state starts that must not act after the
     /// visit (a request, a view, a message to the host). The states outlive visits, so `DisposeToken` does not end
-    /// with one. Take it when the work starts; between visits it is the next one's.
+    /// with one. Take it when the work starts; between visits it is already cancelled.
     engine::CancellationToken VisitToken() const;
 
 private:

@@ -5,6 +5,8 @@
 #include "room/gallery_controller.h"
 #include "support/visit_test.h"
 
+#include <functional>
+
 namespace velmora {
 namespace {
 
@@ -36,6 +38,34 @@ protected:
     std::string Gold(const std::string& player) {
         return engine::Json::Parse(Backend().Stored("player", player))["goldVelmorasTotal"].Write();
     }
+    /// The host opens the `next` visit while a purchase waits for its answer, which comes after `wait` seconds. It goes
+    /// through, and nothing of it shows in the next visit: no display, no wider room, no sweep of the camera.
+    void ReplaceTheVisitDuringAPurchase(const std::function<void()>& next, float wait) {
+        auto& purchase = Backend().On(kPurchase).Stall();
+        Edit();
+        GoToRoomEnd();
+        Tap("AddSpace");
+        Tap("AddSpaceUpgrade");
+        StepUntil([&] { return purchase.Hits() == 1; }, "the purchase request");
+        WaitUntilShown("AddingSpace/Scrim");
+
+        next();
+        Settle();
+        const float width = RoomWidth(), at = Camera().Position();
+        EXPECT_FALSE(IsShown("AddingSpace/Scrim"));
+        StepSeconds(wait);
+        EXPECT_FALSE(IsShown("SpaceTimedOut/Scrim"));
+        purchase.Release();
+        StepUntil([&] { return StoredSpaces() == "2"; }, "the purchase to go through");
+        // Past the success display and the camera's sweep to the new end that would follow it.
+        StepSeconds(4);
+        EXPECT_FALSE(IsShown("SpaceAdded/Scrim"));
+        EXPECT_FALSE(IsShown("AddSpace"));
+        EXPECT_FALSE(SparksFly());
+        EXPECT_EQ(RoomWidth(), width);
+        EXPECT_EQ(Camera().Position(), at);
+    }
+
     /// The button's two lines, and whether a tap on it opens the popup.
     std::string ButtonText() { return Find("AddSpace/Label").Text.value_or(""); }
 };
@@ -241,6 +271,16 @@ TEST_F(PurchaseVisitTest, AGalleryLoadedWhileThePurchaseRunsIsNotWidened) {
     WaitForEvent("ExitGallery");
     Edit();
     EXPECT_EQ(RoomWidth(), width + 5);
+}
+
+TEST_F(PurchaseVisitTest, APurchaseThatOutlivesItsVisitShowsAndMovesNothingInTheNext) {
+    // Answered after the time-out, whose display belonged to the visit that asked.
+    ReplaceTheVisitDuringAPurchase([this] { Edit(); }, 21);
+}
+
+TEST_F(PurchaseVisitTest, APurchaseThatOutlivesItsVisitShowsAndMovesNothingInAnothersGallery) {
+    // Answered within the time, so that a success would have swept the camera to the end of their room.
+    ReplaceTheVisitDuringAPurchase([this] { Preview("noor"); }, 1);
 }
 
 TEST_F(PurchaseVisitTest, AnUpgradeChosenAsTheHostReplacesTheVisitBuysNothing) {
