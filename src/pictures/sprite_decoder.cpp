@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <climits>
 
 namespace velmora {
 namespace {
@@ -40,6 +41,7 @@ public:
         : _framesPerAtlas(std::max(1, framesPerAtlas)), _maxAtlasSize(maxAtlasSize), _onlyAtlas(onlyAtlas) {}
 
     int SeenCount() const { return _seenCount; }
+    int FramesPerAtlas() const { return _framesPerAtlas; }
     int KeptCount() const { return static_cast<int>(_frames.Timestamps.size()); }
     /// True once the one atlas asked for is packed.
     bool Done() const { return _onlyAtlas && !_frames.Atlases.empty(); }
@@ -112,8 +114,14 @@ DecodedFrames ReadWebp(std::span<const uint8_t> bytes, WebpOptions options, std:
     const int step = reader.FrameCount() / (std::clamp(maxFrames, 0, reader.FrameCount()) + 1) + 1;
 
     FrameCollector collector((maxAtlasSize / size.y) * (maxAtlasSize / size.x), maxAtlasSize, onlyAtlas);
+    // The walk costs a search from the first frame for each: the decode of one atlas goes no further than its last.
+    int walk = INT_MAX;
+    if (onlyAtlas) {
+        const int lastKept = std::min(maxFrames, (*onlyAtlas + 1) * collector.FramesPerAtlas()) - 1;
+        walk = std::max(lastKept, 0) * step + 1;
+    }
     int position = 0;
-    for (const int duration : reader.FrameDurations()) {
+    for (const int duration : reader.FrameDurations(walk)) {
         if (collector.Done())
             break;
         collector.See(duration);

@@ -43,9 +43,10 @@ int WebpReader::FrameCount() const {
     return static_cast<int>(WebPDemuxGetI(_demuxer.get(), WEBP_FF_FRAME_COUNT));
 }
 
-std::vector<int> WebpReader::FrameDurations() const {
+std::vector<int> WebpReader::FrameDurations(int count) const {
     std::vector<int> durations;
-    for (Frame frame(*_demuxer, 0); frame.Found; frame.Found = WebPDemuxNextFrame(&frame))
+    for (Frame frame(*_demuxer, 0); frame.Found && std::ssize(durations) < count;
+         frame.Found = WebPDemuxNextFrame(&frame))
         durations.push_back(frame.duration);
     return durations;
 }

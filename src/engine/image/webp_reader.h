@@ -2,6 +2,7 @@
 
 #include "engine/image/picture.h"
 
+#include <climits>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,8 +21,8 @@ public:
     /// At least 1 x 1.
     Vector2Int CanvasSize() const;
     int FrameCount() const;
-    /// In milliseconds, 0 for a still picture.
-    std::vector<int> FrameDurations() const;
+    /// Of the first `count` frames at most, in milliseconds, 0 for a still picture.
+    std::vector<int> FrameDurations(int count = INT_MAX) const;
     /// Decodes the frame's own fragment, not blended with earlier frames, scaled to `size`.
     Picture DecodeFrame(int index, Vector2Int size) const;
 

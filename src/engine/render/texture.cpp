@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include "engine/base/global.h"
 #include "engine/image/codecs.h"
 
 #include <fmt/core.h>
@@ -13,8 +14,20 @@ namespace {
 // Atomic because the last holder of a texture may be a worker that has just encoded it.
 std::atomic<uint64_t> nextStamp{1}, changes{0};
 std::atomic<size_t> aliveCount{0}, aliveBytes{0}, keptBytes{0};
-/// Textures that may hold pixels that their source can give again. Of the host's thread.
-std::vector<std::weak_ptr<const Texture>> undrawn;
+/// Textures that may hold pixels that their source can give again, until the next drawn screen.
+struct Undrawn {
+    std::vector<std::weak_ptr<const Texture>> Textures;
+    /// A host that only advances draws no screen: the entries of textures gone are swept out as the list grows.
+    size_t SweepAt = 256;
+
+    void Add(std::weak_ptr<const Texture> texture) {
+        Textures.push_back(std::move(texture));
+        if (Textures.size() < SweepAt)
+            return;
+        std::erase_if(Textures, [](const std::weak_ptr<const Texture>& entry) { return entry.expired(); });
+        SweepAt = std::max<size_t>(256, 2 * Textures.size());
+    }
+};
 
 Vector2Int ReadPngSize(std::span<const uint8_t> png) {
     constexpr size_t widthOffset = 16, heightOffset = 20;
@@ -47,7 +60,7 @@ TexturePtr Texture::CreateEncoded(Picture picture, EncodedFilePtr file, PictureD
     texture->KeepFile(std::move(file));
     texture->_decode = std::move(decode);
     texture->CountKept();
-    undrawn.push_back(texture);
+    Global<Undrawn>().Add(texture);
     return texture;
 }
 
@@ -144,11 +157,12 @@ bool Texture::IsOpaque() const {
 }
 
 void Texture::DropUndrawnPixels() {
-    for (const std::weak_ptr<const Texture>& entry : undrawn) {
+    Undrawn& undrawn = Global<Undrawn>();
+    for (const std::weak_ptr<const Texture>& entry : undrawn.Textures) {
         if (const auto texture = entry.lock())
             texture->DropDecodedPixels();
     }
-    undrawn.clear();
+    undrawn.Textures.clear();
 }
 
 Texture::Totals Texture::Alive() {
@@ -176,7 +190,7 @@ void Texture::Decode() const {
     if (_picture.Empty() && !_source.empty() && !_destroyed) {
         _picture = DecodeSource();
         CountKept();
-        undrawn.push_back(weak_from_this());
+        Global<Undrawn>().Add(weak_from_this());
     }
 }
 

@@ -131,6 +131,33 @@ TEST_F(RenderScreen, AnEncodedTextureKeepsOnlyItsFileAndDrawsFromItAsFromItsPixe
     EXPECT_EQ(Texture::Alive().KeptBytes, keptBefore);
 }
 
+TEST_F(RenderScreen, APictureThatCameUnderAnOpaqueCoverIsNotDecodedAgainWhenItGoes) {
+    // As under the loading overlay: the pictures of the room arrive, decoded, while nothing of them is seen.
+    const Picture picture = Quarters();
+    const auto file = std::make_shared<const EncodedFile>(EncodePng(picture, PngFormat::Rgba8, PngEffort::Quick));
+    int decodes = 0;
+    const auto decode = [&](std::span<const uint8_t> png) {
+        ++decodes;
+        return DecodePicture(png);
+    };
+    auto cover = std::make_unique<TestOverlay>([](DrawList& list) { Fill(list, {0, 0, 200, 100}, Color::Black()); });
+    Draw();
+    const size_t keptBefore = Texture::Alive().KeptBytes;
+    // Whole, and at a quarter of its size, for which only the smaller levels are sent.
+    SpriteRenderer& whole = Show(Sprite::Create(Texture::CreateEncoded(picture, file, decode), Vector2{0}, 10), {0, 0});
+    SpriteRenderer& small = Show(Sprite::Create(Texture::CreateEncoded(picture, file, decode), Vector2{0}, 40), {5, 0});
+    Draw();
+    Draw();
+    EXPECT_EQ(Texture::Alive().KeptBytes - keptBefore, file->Bytes().size()) << "only the file is kept";
+    cover.reset();
+    const Picture shown = Capture();
+    EXPECT_EQ(decodes, 0);
+    // The same as pictures that came in view.
+    whole.SetSprite(SpriteOf(picture, 10));
+    small.SetSprite(SpriteOf(picture, 40));
+    EXPECT_TRUE(Capture() == shown);
+}
+
 TEST_F(RenderScreen, AnAlphaAtlasIsUpdatedInPlace) {
     const TexturePtr atlas = Texture::CreateBlank(7, 7, TextureFormat::Alpha);
     TestOverlay glyphs([&](DrawList& list) { list.AddRect(atlas.get(), {}, {0, 0, 7, 7}, {0, 0, 1, 1}, {0, 1, 0}); });

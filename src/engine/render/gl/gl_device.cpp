@@ -115,6 +115,7 @@ void GlDevice::DrawInto(GLuint framebuffer, const DrawList& list, std::optional<
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, list.TargetSize().x, list.TargetSize().y);
     DrawBatches(list, list.Batches().size(), list.TargetSize(), background);
+    _textures.UploadLeftOut();
 
     _textures.ReleaseStaging();
     // These would spoil a host that draws next and has never heard of them.

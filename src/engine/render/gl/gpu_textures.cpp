@@ -102,6 +102,17 @@ void GpuTextures::Prepare(const DrawList& list) {
     }
 }
 
+void GpuTextures::UploadLeftOut() {
+    for (Copy* copy : _read) {
+        const auto texture = copy->Source.lock();
+        if (copy->Uploaded || !texture || texture->IsDestroyed() || texture->_picture.Empty())
+            continue;
+        glBindTexture(GL_TEXTURE_2D, copy->Name);
+        // As `Bind` would for the levels that the frame reads.
+        Upload(*texture, *copy, copy->Mipmaps, copy->Mipmaps ? copy->Finest : 0);
+    }
+}
+
 int GpuTextures::FinestLevel(const Texture& texture, float finest) const {
     const Vector2Int size = texture.Size();
     // A picture larger than the GPU takes is uploaded smaller, whole.

@@ -34,6 +34,9 @@ public:
     /// Binds the texture to the active unit, first uploading what the prepared frame reads of it and is missing.
     /// Returns whether it has the mipmaps asked for.
     bool Bind(const Texture& texture, bool wantsMipmaps);
+    /// After the frame has bound what it draws: uploads the textures of the list that it left out, as under an opaque
+    /// cover, while their pixels are still at hand, so that they need no second decode when the cover goes.
+    void UploadLeftOut();
     /// Deletes the copies of textures that were destroyed or freed.
     void DropDead();
     /// Frees what the uploads of a frame needed on the way.
