@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -186,9 +187,15 @@ protected:
         bool IsOnControl = false;
     };
 
+    using WallClock = std::chrono::steady_clock;
+    /// The backend's holds last a number of events, the module's time-outs real time: on a busy machine a hold can
+    /// outlast the shortest of them, the chat's, and the request then fails as it should.
+    static constexpr auto kShortestTimeOut = std::chrono::seconds(20);
+
     struct Slowness {
         Rule* Held;
         int64_t Until;
+        WallClock::time_point Since = WallClock::now();
     };
 
     struct AskedVisit {
@@ -535,6 +542,7 @@ protected:
         const std::string pattern = Pick(kSlowRequests);
         _heldPastVisit = &Backend().On(pattern).Times(Uniform(1, 3)).Stall();
         _heldSince = _index;
+        _heldPastVisitSince = WallClock::now();
         ++_holds;
         return "hold the answers to '" + pattern + "' past the visit";
     }
@@ -544,6 +552,7 @@ protected:
             if (slowness.Until > _index)
                 return false;
             slowness.Held->Release();
+            NoteTheEndOfAHold(slowness.Since);
             return true;
         });
     }
@@ -610,7 +619,7 @@ protected:
         while (!Log.Errors().empty()) {
             const std::string error = Log.Errors().front();
             Log.TakeErrors(error);
-            if (!_isJunkPosted && !IsRefusalExcused() &&
+            if (!_isJunkPosted && !IsRefusalExcused() && !IsTimeOutOfALongHold(error) &&
                 std::ranges::none_of(kExpectedErrors,
                                      [&](const char* expected) { return error.find(expected) != error.npos; }))
                 ADD_FAILURE() << "An unexpected error in the log: " << error << '\n'
@@ -694,11 +703,25 @@ protected:
     }
 
     /// After the look at what was under way as the visit ended.
+    void NoteTheEndOfAHold(WallClock::time_point since) {
+        if (WallClock::now() - since >= kShortestTimeOut)
+            _timeOutsExcusedUntil = _index + kAnswerEvents;
+    }
+
+    bool IsTimeOutOfALongHold(const std::string& error) const {
+        if (error.find("Timeout was reached") == error.npos)
+            return false;
+        const WallClock::time_point longAgo = WallClock::now() - kShortestTimeOut;
+        return _index <= _timeOutsExcusedUntil || (_heldPastVisit && _heldPastVisitSince <= longAgo) ||
+               std::ranges::any_of(_slow, [&](const Slowness& slowness) { return slowness.Since <= longAgo; });
+    }
+
     void LetHeldAnswersGo() {
         if (!_heldPastVisit)
             return;
         Remember("let the answers held past the visit go");
         _heldPastVisit->Release();
+        NoteTheEndOfAHold(_heldPastVisitSince);
         _heldPastVisit = nullptr;
         ++_heldPastVisits;
         if (_lastExcuseAt >= _heldSince)
@@ -970,9 +993,12 @@ protected:
             SetPaused(false);
         Phone().Resize(kLandscape);
         Backend().Heal();
+        for (const Slowness& slowness : _slow)
+            NoteTheEndOfAHold(slowness.Since);
         _slow.clear();
         AnswerShares();
-        _heldPastVisit = nullptr;
+        if (std::exchange(_heldPastVisit, nullptr))
+            NoteTheEndOfAHold(_heldPastVisitSince);
         TrustTokenAgain();
         Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
 
@@ -1346,6 +1372,8 @@ protected:
     std::set<std::string> _balances{"0"};
     Rule* _heldPastVisit = nullptr;
     int64_t _heldSince = 0;
+    WallClock::time_point _heldPastVisitSince;
+    int64_t _timeOutsExcusedUntil = -1;
     std::optional<AfterExit> _afterExit;
     /// The latest visit that the host asked for; none after junk that may have passed for a request.
     std::optional<AskedVisit> _asked;
