@@ -43,8 +43,9 @@ public:
     virtual StorageGalleryDataPtr CurrentGalleryData() const = 0;
     /// The owner of that gallery; null when the request for it failed.
     virtual std::shared_ptr<PlayerDto> Player() const = 0;
-    /// The backend has sold the gallery of this record its `count`th further space. The record and the copy of the
-    /// player's own gallery that the next visit starts from count it at once, whichever gallery the room shows by then.
+    /// The backend has sold the gallery of this record its `count`th further space. The record, the record of a later
+    /// visit of the same gallery, and the copy of the player's own gallery that the next visit starts from count it at
+    /// once, whichever gallery the room shows by then.
     virtual void AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) = 0;
     /// A write to this gallery failed in a way that may still have changed it on the backend (see `MayHaveLanded`):
     /// the copy that the next visit of the player's own gallery would start from is dropped, so that it asks again.

@@ -171,6 +171,7 @@ engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
         instances->Metadata->MaxAddSpaceCount < next) {
         _isPurchasing = false;
         ReleaseCard();
+        OnProcessToggled.Raise(false);
         co_return;
     }
 
@@ -188,10 +189,9 @@ engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
         _galleryBackendRepository->AddBoughtSpace(gallery, next);
         _purchasedGallery = gallery;
     }
-    if (visit.IsCanceled())
-        co_return;
-    if (!_isProcessShowing) {
-        // The time-out display came first; the button may be used again, for the space after one sold meanwhile.
+    if (visit.IsCanceled() || !_isProcessShowing) {
+        // The visit has ended, or the time-out display came first: the button may be used again, in whatever visit
+        // is open now, for the space after one sold meanwhile.
         if (accepted)
             _addSpaceController->UpdateSpaceCountsVisually().Forget();
         OnProcessToggled.Raise(false);

@@ -283,6 +283,40 @@ TEST_F(PurchaseVisitTest, APurchaseThatOutlivesItsVisitShowsAndMovesNothingInAno
     ReplaceTheVisitDuringAPurchase([this] { Preview("noor"); }, 1);
 }
 
+TEST_F(PurchaseVisitTest, TheNextVisitOfTheGalleryCountsWhatAPurchaseOfTheVisitBeforeCameTo) {
+    struct Case {
+        const char* Name;
+        std::function<void(test::TestBackend::Rule&)> Fault;
+        // The space sold is the last for sale, where the button stays greyed.
+        const char* Count;
+        const char* Button;
+    };
+    const Case cases[]{
+        {"refused", [](auto& rule) { rule.Answer(402); }, "2/3", "Add\nSpace"},
+        {"sold", [](auto&) {}, "3/3", "Adding\nSpace..."},
+    };
+    for (const Case& answer : cases) {
+        SCOPED_TRACE(answer.Name);
+        auto& purchase = Backend().On(kPurchase).Stall();
+        answer.Fault(purchase);
+        Edit();
+        GoToRoomEnd();
+        Tap("AddSpace");
+        Tap("AddSpaceUpgrade");
+        StepUntil([&] { return purchase.Hits() == 1; }, "the purchase request");
+
+        // The host opens the gallery again, and the player goes back to its end while the answer is out.
+        Edit();
+        GoToRoomEnd();
+        EXPECT_EQ(ButtonText(), "Adding\nSpace...");
+        purchase.Release();
+        StepUntil([&] { return Find("AddSpace/Count").Text == answer.Count && ButtonText() == answer.Button; },
+                  "the button as the answer leaves it");
+    }
+    EXPECT_EQ(StoredSpaces(), "2");
+    EXPECT_EQ(Backend().Count(kPurchase), 2);
+}
+
 TEST_F(PurchaseVisitTest, AnUpgradeChosenAsTheHostReplacesTheVisitBuysNothing) {
     Edit();
     GoToRoomEnd();

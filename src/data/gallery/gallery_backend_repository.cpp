@@ -115,6 +115,9 @@ void GalleryBackendRepository::AddBoughtSpace(const StorageGalleryDataPtr& galle
     if (!gallery)
         return;
     gallery->CurrentSpaceCount = std::max(gallery->CurrentSpaceCount, count);
+    // The host may have opened the gallery again meanwhile, in a record of its own.
+    if (_currentGalleryData && _currentGalleryData->Id == gallery->Id)
+        _currentGalleryData->CurrentSpaceCount = std::max(_currentGalleryData->CurrentSpaceCount, count);
     if (!_myCachedGalleryDto || _myCachedGalleryDto->Id != gallery->Id)
         return;
     std::optional<std::string>& cached = _myCachedGalleryDto->CurrentSpaceCount;
