@@ -188,13 +188,11 @@ protected:
     };
 
     using WallClock = std::chrono::steady_clock;
-    /// The backend's holds last a number of events, the module's time-outs real time: on a busy machine a hold can
-    /// outlast the shortest of them, the chat's, and the request then fails as it should.
-    static constexpr auto kShortestTimeOut = std::chrono::seconds(20);
 
     struct Slowness {
         Rule* Held;
         int64_t Until;
+        std::string Pattern;
         WallClock::time_point Since = WallClock::now();
     };
 
@@ -517,7 +515,7 @@ protected:
             return "(slow enough)";
         const std::string pattern = Pick(kSlowRequests);
         Rule& rule = Backend().On(pattern).Times(Uniform(1, 3)).Stall();
-        _slow.push_back({&rule, _index + Uniform(3, 400)});
+        _slow.push_back({&rule, _index + Uniform(3, 400), pattern});
         return "slow answers to '" + pattern + "'";
     }
 
@@ -542,6 +540,7 @@ protected:
         const std::string pattern = Pick(kSlowRequests);
         _heldPastVisit = &Backend().On(pattern).Times(Uniform(1, 3)).Stall();
         _heldSince = _index;
+        _heldPastVisitPattern = pattern;
         _heldPastVisitSince = WallClock::now();
         ++_holds;
         return "hold the answers to '" + pattern + "' past the visit";
@@ -552,7 +551,7 @@ protected:
             if (slowness.Until > _index)
                 return false;
             slowness.Held->Release();
-            NoteTheEndOfAHold(slowness.Since);
+            NoteTheEndOfAHold(slowness.Pattern, slowness.Since);
             return true;
         });
     }
@@ -702,26 +701,36 @@ protected:
         return underWay;
     }
 
-    /// After the look at what was under way as the visit ended.
-    void NoteTheEndOfAHold(WallClock::time_point since) {
-        if (WallClock::now() - since >= kShortestTimeOut)
+    /// The backend's holds last a number of events, the module's time-outs real time: on a busy machine a hold can
+    /// outlast a time-out, and the request then fails as it should. The chat's own requests give up after 20 s, all
+    /// others after 100 s.
+    static bool OutlastsItsTimeOut(const std::string& pattern, WallClock::time_point since) {
+        const bool holdsChat = pattern.empty() || pattern == "chat/";
+        return WallClock::now() - since >= std::chrono::seconds(holdsChat ? 20 : 100);
+    }
+
+    void NoteTheEndOfAHold(const std::string& pattern, WallClock::time_point since) {
+        if (OutlastsItsTimeOut(pattern, since))
             _timeOutsExcusedUntil = _index + kAnswerEvents;
     }
 
     bool IsTimeOutOfALongHold(const std::string& error) const {
         if (error.find("Timeout was reached") == error.npos)
             return false;
-        const WallClock::time_point longAgo = WallClock::now() - kShortestTimeOut;
-        return _index <= _timeOutsExcusedUntil || (_heldPastVisit && _heldPastVisitSince <= longAgo) ||
-               std::ranges::any_of(_slow, [&](const Slowness& slowness) { return slowness.Since <= longAgo; });
+        return _index <= _timeOutsExcusedUntil ||
+               (_heldPastVisit && OutlastsItsTimeOut(_heldPastVisitPattern, _heldPastVisitSince)) ||
+               std::ranges::any_of(_slow, [](const Slowness& slowness) {
+                   return OutlastsItsTimeOut(slowness.Pattern, slowness.Since);
+               });
     }
 
+    /// After the look at what was under way as the visit ended.
     void LetHeldAnswersGo() {
         if (!_heldPastVisit)
             return;
         Remember("let the answers held past the visit go");
         _heldPastVisit->Release();
-        NoteTheEndOfAHold(_heldPastVisitSince);
+        NoteTheEndOfAHold(_heldPastVisitPattern, _heldPastVisitSince);
         _heldPastVisit = nullptr;
         ++_heldPastVisits;
         if (_lastExcuseAt >= _heldSince)
@@ -994,11 +1003,11 @@ protected:
         Phone().Resize(kLandscape);
         Backend().Heal();
         for (const Slowness& slowness : _slow)
-            NoteTheEndOfAHold(slowness.Since);
+            NoteTheEndOfAHold(slowness.Pattern, slowness.Since);
         _slow.clear();
         AnswerShares();
         if (std::exchange(_heldPastVisit, nullptr))
-            NoteTheEndOfAHold(_heldPastVisitSince);
+            NoteTheEndOfAHold(_heldPastVisitPattern, _heldPastVisitSince);
         TrustTokenAgain();
         Post(sandbox::TokenMessage(Backend().Token(_user), _user, Backend().Url()));
 
@@ -1372,6 +1381,7 @@ protected:
     std::set<std::string> _balances{"0"};
     Rule* _heldPastVisit = nullptr;
     int64_t _heldSince = 0;
+    std::string _heldPastVisitPattern;
     WallClock::time_point _heldPastVisitSince;
     int64_t _timeOutsExcusedUntil = -1;
     std::optional<AfterExit> _afterExit;
