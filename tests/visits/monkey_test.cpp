@@ -470,6 +470,7 @@ protected:
             next = Pick(kPlayers);
         if (_isVisitUnderWay) {
             _isVisitOfAnother = true;
+            _isSignedInDuringVisit = true;
             _lastExcuseAt = _index;
         }
         // What the module reads from now on may be for the new player rather than for the visit that ended.
@@ -649,7 +650,8 @@ protected:
     // Nothing of a visit after its end. The backend sees requests, not visits; a request is the ended visit's when it
     // reaches the backend after the monkey has seen "ExitGallery" and before the host asks for the next visit or signs
     // in another player, and it was not yet under way when the exit was seen. The module sends nothing on its own
-    // between visits, and the start comes before the first exit. An exit after which a request that waited for it is
+    // between visits but the wallet's reading for a player who signed in during the visit, and the start comes before
+    // the first exit. An exit after which a request that waited for it is
     // served is followed by that visit's requests, and is not watched. Requests that a visit starts in the frames
     // between its exit and the look after them pass for ones under way, so the check misses some. A request that the
     // backend holds as the exit is seen has reached it, so what comes later of the same method and path is another,
@@ -661,6 +663,9 @@ protected:
         /// still reach it.
         std::vector<std::pair<std::string, std::string>> UnderWay;
         int64_t Event = 0;
+        /// Another player signed in during the visit. The wallet reads the new player's record at a sign-in, once a
+        /// reading under way has come back, so that reading may come after the exit; it is no visit's.
+        bool MayReadTheWallet = false;
     };
 
     /// What goes out from now on may be the new visit's.
@@ -677,8 +682,10 @@ protected:
 
     void FollowTheExit() {
         CheckAfterExit();
-        _afterExit =
-            AfterExit{.Checked = static_cast<size_t>(Backend().Count()), .UnderWay = UnderWay(), .Event = _index};
+        _afterExit = AfterExit{.Checked = static_cast<size_t>(Backend().Count()),
+                               .UnderWay = UnderWay(),
+                               .Event = _index,
+                               .MayReadTheWallet = std::exchange(_isSignedInDuringVisit, false)};
     }
 
     /// Method and path of the transfers under way that the backend does not hold: they may still reach it. Those held
@@ -745,6 +752,11 @@ protected:
             const sandbox::Request& request = requests[_afterExit->Checked];
             if (WasUnderWay(request, _afterExit->UnderWay) || IsChatGoodbye(request))
                 continue;
+            if (_afterExit->MayReadTheWallet && request.Method == "GET" &&
+                PathOf(request) == "/friends/api/player/me") {
+                _afterExit->MayReadTheWallet = false;
+                continue;
+            }
             ADD_FAILURE() << "A request of a visit went out after its \"ExitGallery\", seen at event "
                           << _afterExit->Event << ": " << request.Method << ' ' << request.Target << '\n'
                           << DescribeSituation() << '\n'
@@ -1382,6 +1394,7 @@ protected:
     Rule* _heldPastVisit = nullptr;
     int64_t _heldSince = 0;
     std::string _heldPastVisitPattern;
+    bool _isSignedInDuringVisit = false;
     WallClock::time_point _heldPastVisitSince;
     int64_t _timeOutsExcusedUntil = -1;
     std::optional<AfterExit> _afterExit;
