@@ -2,6 +2,8 @@
 
 #include "bridge/flutter_dto.h"
 #include "bridge/host_bridge_service.h"
+#include "engine/base/global.h"
+#include "engine/input/input.h"
 
 namespace velmora {
 
@@ -28,6 +30,8 @@ void GallerySceneStateController::ChangeState(FlutterEnum state) {
 
 void GallerySceneStateController::EndVisit() {
     _visit.Cancel();
+    // A press begun in the visit would otherwise complete as a tap in what comes next.
+    engine::Global<engine::Input>().CancelTouches();
 }
 
 void GallerySceneStateController::BeginVisit() {

@@ -36,9 +36,9 @@ public:
     ///     const auto visit = engine::LinkTokens(sceneState.VisitToken(), DisposeToken());
     ///     auto metadata = co_await instances.GetDto(visit);
     virtual engine::CancellationToken VisitToken() const = 0;
-    /// Cancels the visit's token, without a word to the host. However a visit ends, this comes first: as `ExitGallery`
-    /// is sent, before its handlers; as the machine heads for the state that sends it; and as a request of the host
-    /// replaces a visit that is open.
+    /// Cancels the visit's token and the touches held, without a word to the host. However a visit ends, this comes
+    /// first: as `ExitGallery` is sent, before its handlers; as the machine heads for the state that sends it; and as a
+    /// request of the host replaces a visit that is open.
     virtual void EndVisit() = 0;
     /// Gives the visit that a request of the host opens a new token, once the visit before has ended; the first visit
     /// keeps the one that the module started with.

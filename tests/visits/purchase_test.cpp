@@ -317,6 +317,24 @@ TEST_F(PurchaseVisitTest, TheNextVisitOfTheGalleryCountsWhatAPurchaseOfTheVisitB
     EXPECT_EQ(Backend().Count(kPurchase), 2);
 }
 
+TEST_F(PurchaseVisitTest, APressBegunBeforeTheHostReplacesTheVisitEndsWithIt) {
+    Edit();
+    GoToRoomEnd();
+    const Point button = Find("AddSpace").Center();
+    // The finger is on the button as the app opens the gallery for a look, and comes up while it loads.
+    Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, button);
+    Phone().Step(2);
+    Request(VisitMode::Preview);
+    Phone().Step(1);
+    Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, button);
+    Phone().Step(1);
+    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+    WaitForEvent("GalleryReady");
+    Settle();
+    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+    EXPECT_EQ(Backend().Count(kPurchase), 0);
+}
+
 TEST_F(PurchaseVisitTest, AnUpgradeChosenAsTheHostReplacesTheVisitBuysNothing) {
     Edit();
     GoToRoomEnd();
