@@ -117,9 +117,8 @@ void AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
 
 engine::Task<> AddSpaceController::ShowButtonAfterRest() {
     const engine::CancellationToken visit = _sceneState->VisitToken();
-    co_await engine::Delay(RestAtEnd);
-    if (!visit.IsCanceled())
-        ShowButtonIfAtEnd();
+    co_await engine::Delay(RestAtEnd, visit);
+    ShowButtonIfAtEnd();
 }
 
 void AddSpaceController::ShowButtonIfAtEnd() {
@@ -140,16 +139,14 @@ engine::Task<> AddSpaceController::UpdateSpaceCountsVisually() {
 
 engine::Task<> AddSpaceController::OnPurchaseSuccess() {
     const engine::CancellationToken visit = _sceneState->VisitToken();
-    co_await engine::Delay(WholeMilliseconds(GetAddSpace().SuccessUI().OutroDuration()));
-    if (!visit.IsCanceled())
-        ShowButtonIfAtEnd();
+    co_await engine::Delay(WholeMilliseconds(GetAddSpace().SuccessUI().OutroDuration()), visit);
+    ShowButtonIfAtEnd();
 }
 
 engine::Task<> AddSpaceController::OnPurchaseFail() {
     const engine::CancellationToken visit = _sceneState->VisitToken();
-    co_await engine::Delay(WholeMilliseconds(GetAddSpace().FailUI().OutroDuration()));
-    if (!visit.IsCanceled())
-        ShowButtonIfAtEnd();
+    co_await engine::Delay(WholeMilliseconds(GetAddSpace().FailUI().OutroDuration()), visit);
+    ShowButtonIfAtEnd();
 }
 
 void AddSpaceController::Describe(engine::Fields& f) {

@@ -118,9 +118,7 @@ void GalleryCameraController::FollowFinger() {
 engine::Task<> GalleryCameraController::OnPurchaseSuccess() {
     constexpr float PauseSeconds = 0.5f;
     const engine::CancellationToken visit = _addSpace->PurchaseVisit();
-    co_await engine::Delay(PauseSeconds);
-    if (visit.IsCanceled())
-        co_return;
+    co_await engine::Delay(PauseSeconds, visit);
     _landscapePositionX.reset();
     co_await Actor().AutoDragToEnd();
 }
