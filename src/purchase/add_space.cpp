@@ -105,6 +105,7 @@ void AddSpace::DropPopup() {
 void AddSpace::OnVisitEnded() {
     // A purchase under way goes on to its answer, which the caches take; nothing of it shows in what comes next.
     StopTimer();
+    _button->Hide(false).Forget();
     DropPopup();
     _processUI->Hide();
     if (_resultUI)

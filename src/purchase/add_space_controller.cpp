@@ -72,13 +72,19 @@ void AddSpaceController::OnStart() {
     _globalEventService->OnSetPreview.Add(this, &AddSpaceController::OnSetPreview);
     _screenService->ScreenOrientationChangeEvent.Add(this, &AddSpaceController::OnOrientationChanged);
     _galleryBackendRepository->GalleryStartLoadEvent.Add(this, &AddSpaceController::OnGalleryStartLoad);
+    _galleryBackendRepository->GalleryEndLoadEvent.Add(this, &AddSpaceController::OnGalleryEndLoad);
     OnOrientationChanged();
 }
 
 void AddSpaceController::OnGalleryStartLoad() {
     // The offer was for the room that goes; the canvas lies over the loading overlay.
+    _roomVisit.reset();
     GetAddSpace().Button().Hide(false).Forget();
     GetAddSpace().DropPopup();
+}
+
+void AddSpaceController::OnGalleryEndLoad() {
+    _roomVisit = _sceneState->VisitToken();
 }
 
 void AddSpaceController::OnOrientationChanged() {
@@ -122,6 +128,9 @@ engine::Task<> AddSpaceController::ShowButtonAfterRest() {
 }
 
 void AddSpaceController::ShowButtonIfAtEnd() {
+    // Between the end of a visit and the load of the next room, the room in view is one that has gone.
+    if (!_roomVisit || _roomVisit->IsCanceled())
+        return;
     if (_cameraActor && _cameraActor->IsAtEndOfDrag())
         GetAddSpace().Button().Show(true).Forget();
 }

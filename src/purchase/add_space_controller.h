@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "engine/base/event.h"
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
 
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
@@ -28,7 +30,7 @@ public:
     engine::Event<int, int> SpaceStateUpdated;
 
     AddSpace& GetAddSpace();
-    /// Slides the button in if the camera is still at the room's end.
+    /// Slides the button in if the camera is still at the room's end, and the room is the open visit's.
     void ShowButtonIfAtEnd();
     /// Tells the number of the space that the next purchase would make, from the gallery as the visit knows it.
     engine::Task<> UpdateSpaceCountsVisually();
@@ -46,6 +48,7 @@ private:
 
     void OnOrientationChanged();
     void OnGalleryStartLoad();
+    void OnGalleryEndLoad();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
     void OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
@@ -63,6 +66,8 @@ private:
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpace> _addSpace;
     int _currentAddSpaces = 0, _maxAddSpaces = 0;
+    /// The visit whose room has loaded: the offer is for that room, from its load to the visit's end.
+    std::optional<engine::CancellationToken> _roomVisit;
 };
 
 } // namespace velmora

@@ -32,6 +32,13 @@ void Gallery::Init(const StorageGalleryData& data) {
 }
 
 void Gallery::Clear() {
+    // The sparks celebrated the room that goes.
+    _sparks.Cancel();
+    _sparks = {};
+    if (_addSpaceParticles) {
+        for (const auto& emitter : _addSpaceParticles->GetComponentsInChildren<engine::ParticleEmitter>())
+            emitter->Clear();
+    }
     _containerFloor->Clear();
     _items.DestroyAll();
     _layerFloorNearWall->Clear();
@@ -79,7 +86,7 @@ engine::Task<> Gallery::StartParticles() {
     const auto emitters = _addSpaceParticles->GetComponentsInChildren<engine::ParticleEmitter>();
     for (const auto& emitter : emitters)
         emitter->Play();
-    co_await engine::Delay(Seconds);
+    co_await engine::Delay(Seconds, _sparks.Token());
     for (const auto& emitter : emitters)
         emitter->Stop();
 }

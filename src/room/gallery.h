@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "engine/async/task.h"
 #include "model/gallery.h"
 #include "room/gallery_layers.h"
@@ -35,7 +36,7 @@ public:
     void Init();
     /// Takes over the record's values, and moves the avatar to its place.
     void Init(const StorageGalleryData& data);
-    /// Destroys all that was placed. The width, the record's values and the styles stay.
+    /// Destroys all that was placed, and ends the sparks. The width, the record's values and the styles stay.
     void Clear();
 
     // The size. Fractions of a grid cell are dropped.
@@ -98,6 +99,8 @@ private:
     engine::Ref<GalleryLayerActorFloorNearWall> _layerFloorNearWall;
     engine::Ref<GalleryRoomSection> _room;
     engine::Ref<engine::SceneObject> _addSpaceParticles;
+    /// Ends the wait of the sparks that fly.
+    engine::CancellationSource _sparks;
 
     LiveList<IGalleryItemForSlot> _items;
     float _cameraPositionZ = 0;

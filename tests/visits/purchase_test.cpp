@@ -318,21 +318,64 @@ TEST_F(PurchaseVisitTest, TheNextVisitOfTheGalleryCountsWhatAPurchaseOfTheVisitB
 }
 
 TEST_F(PurchaseVisitTest, APressBegunBeforeTheHostReplacesTheVisitEndsWithIt) {
+    // The finger is on the button as the app opens the gallery for a look, and comes up while it loads: a frame
+    // later, or in the frame of the request, where the app's touch waits in the queue behind it.
+    for (const bool sameFrame : {false, true}) {
+        SCOPED_TRACE(sameFrame ? "lifted in the same frame" : "lifted a frame later");
+        Edit();
+        GoToRoomEnd();
+        const Point button = Find("AddSpace").Center();
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, button);
+        Phone().Step(2);
+        Request(VisitMode::Preview);
+        if (!sameFrame)
+            Phone().Step(1);
+        Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, button);
+        Phone().Step(1);
+        EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        WaitForEvent("GalleryReady");
+        Settle();
+        EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        EXPECT_EQ(Backend().Count(kPurchase), 0);
+    }
+}
+
+TEST_F(PurchaseVisitTest, TheOfferGoesWithItsVisitAndComesBackOnlyInTheNextRoom) {
+    // Noor's gallery is slow to come, so that the room in view is still Mika's.
+    auto& next = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
     Edit();
     GoToRoomEnd();
     const Point button = Find("AddSpace").Center();
-    // The finger is on the button as the app opens the gallery for a look, and comes up while it loads.
-    Phone().Gallery().Touch(0, VELMORA_TOUCH_DOWN, button);
-    Phone().Step(2);
-    Request(VisitMode::Preview);
-    Phone().Step(1);
-    Phone().Gallery().Touch(0, VELMORA_TOUCH_UP, button);
-    Phone().Step(1);
+    Request(VisitMode::Preview, "noor");
+    StepUntil([&] { return next.Hits() == 1; }, "the next gallery's request");
+    EXPECT_FALSE(IsShown("AddSpace"));
+    Tap(button);
+    StepSeconds(1);
     EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+    next.Release();
     WaitForEvent("GalleryReady");
     Settle();
-    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
     EXPECT_EQ(Backend().Count(kPurchase), 0);
+}
+
+TEST_F(PurchaseVisitTest, TheCameraAndTheSparksStopWhenTheVisitEndsDuringTheSweep) {
+    auto& next = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
+    Edit();
+    GoToRoomEnd();
+    Tap("AddSpace");
+    Tap("AddSpaceUpgrade");
+    const float before = Camera().Position();
+    StepUntil([&] { return Camera().Position() > before + 0.5f; }, "the camera's sweep to the new end");
+    Request(VisitMode::Preview, "noor");
+    StepUntil([&] { return next.Hits() == 1; }, "the next gallery's request");
+    const float at = Camera().Position();
+    StepSeconds(2);
+    EXPECT_EQ(Camera().Position(), at);
+    EXPECT_FALSE(IsShown("AddSpace"));
+    next.Release();
+    WaitForEvent("GalleryReady");
+    // Nor do the sparks of the new space fly on in the next room.
+    EXPECT_FALSE(SparksFly());
 }
 
 TEST_F(PurchaseVisitTest, AnUpgradeChosenAsTheHostReplacesTheVisitBuysNothing) {

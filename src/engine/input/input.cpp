@@ -32,6 +32,11 @@ void Input::QueueTouch(Touch touch) {
 }
 
 void Input::CancelTouches() {
+    // A lift that waits in the queue belongs to a press begun before the cancel, which it must not complete.
+    for (auto& entry : _queue) {
+        if (auto* touch = std::get_if<Touch>(&entry); touch && touch->Phase == TouchPhase::Ended)
+            touch->Phase = TouchPhase::Cancelled;
+    }
     while (!_held.empty())
         QueueTouch({_held.front().Finger, TouchPhase::Cancelled, _held.front().Position});
 }

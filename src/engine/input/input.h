@@ -43,6 +43,7 @@ public:
     void QueueTouch(Touch touch);
     void QueueText(std::string text) { _queue.emplace_back(std::move(text)); }
     void QueueKey(Key key) { _queue.emplace_back(key); }
+    /// Ends every press begun so far as cancelled, also one whose lift already waits in the queue.
     void CancelTouches();
     void SetDeviceOrientation(engine::DeviceOrientation orientation) { _deviceOrientation = orientation; }
 

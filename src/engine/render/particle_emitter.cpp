@@ -75,10 +75,14 @@ void ParticleEmitter::OnUpdate() {
     Reindex();
 }
 
-void ParticleEmitter::OnDisable() {
+void ParticleEmitter::Clear() {
     _playing = false;
     _particles.clear();
     _extent = {};
+}
+
+void ParticleEmitter::OnDisable() {
+    Clear();
     Renderer::OnDisable();
 }
 

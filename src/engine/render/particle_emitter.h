@@ -20,6 +20,8 @@ public:
     void Play();
     /// Ends the emission; the particles live out their time.
     void Stop() { _playing = false; }
+    /// Ends the emission and removes the particles at once.
+    void Clear();
     bool IsPlaying() const { return _playing; }
     size_t ParticleCount() const { return _particles.size(); }
 

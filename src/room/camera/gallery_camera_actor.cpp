@@ -162,10 +162,10 @@ void GalleryCameraActor::MoveToGalleryPoint(float worldPointX, float duration) {
         });
 }
 
-engine::Task<> GalleryCameraActor::AutoDragToEnd() {
+engine::Task<> GalleryCameraActor::AutoDragToEnd(engine::CancellationToken token) {
     do {
         Drag(_autoDragToEndSpeed * engine::Time::Delta(), false);
-        co_await engine::Yield(engine::Phase::EndOfFrame);
+        co_await engine::Yield(engine::Phase::EndOfFrame, token);
         CheckEndOfDrag();
         RaiseDrag();
     } while (Position() < EndOfRubberBand());

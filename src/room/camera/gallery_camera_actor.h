@@ -2,6 +2,7 @@
 
 #include "core/global_event_service.h"
 #include "core/ownership/base_actor.h"
+#include "engine/async/cancellation.h"
 #include "engine/base/event.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
@@ -73,8 +74,8 @@ public:
     engine::Vector3 WallBottomToWorldPosition(float positionZ) const;
     /// Of the view, `positionZ` behind the wall.
     virtual engine::Vector2 GetFrustumHalfSize(float positionZ) const = 0;
-    /// Drives to the end of the right rubber band, and stays there.
-    virtual engine::Task<> AutoDragToEnd() = 0;
+    /// Drives to the end of the right rubber band, and stays there; it stops where it is when `token` is cancelled.
+    virtual engine::Task<> AutoDragToEnd(engine::CancellationToken token) = 0;
     virtual void CheckEndOfDrag() = 0;
 };
 
@@ -105,7 +106,7 @@ public:
     void TeleportToGalleryPoint(float worldPointX) override { MoveCameraByX(OverlapCompensation(worldPointX)); }
     void ReturnTo(float worldPointX) override;
     void MoveToGalleryPoint(float worldPointX, float duration) override;
-    engine::Task<> AutoDragToEnd() override;
+    engine::Task<> AutoDragToEnd(engine::CancellationToken token) override;
     void CheckEndOfDrag() override { SetIsAtEndOfDrag(Position() > EndOfRubberBand() - _endOfDragBuffer); }
 
     float ScreenLeftWorldPointX() const override { return ScreenToWorldPointX(0); }

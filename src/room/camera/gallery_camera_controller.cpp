@@ -120,7 +120,7 @@ engine::Task<> GalleryCameraController::OnPurchaseSuccess() {
     const engine::CancellationToken visit = _addSpace->PurchaseVisit();
     co_await engine::Delay(PauseSeconds, visit);
     _landscapePositionX.reset();
-    co_await Actor().AutoDragToEnd();
+    co_await Actor().AutoDragToEnd(visit);
 }
 
 } // namespace velmora
