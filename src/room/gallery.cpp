@@ -33,12 +33,7 @@ void Gallery::Init(const StorageGalleryData& data) {
 
 void Gallery::Clear() {
     // The sparks celebrated the room that goes.
-    _sparks.Cancel();
-    _sparks = {};
-    if (_addSpaceParticles) {
-        for (const auto& emitter : _addSpaceParticles->GetComponentsInChildren<engine::ParticleEmitter>())
-            emitter->Clear();
-    }
+    EndParticles();
     _containerFloor->Clear();
     _items.DestroyAll();
     _layerFloorNearWall->Clear();
@@ -89,6 +84,15 @@ engine::Task<> Gallery::StartParticles() {
     co_await engine::Delay(Seconds, _sparks.Token());
     for (const auto& emitter : emitters)
         emitter->Stop();
+}
+
+void Gallery::EndParticles() {
+    _sparks.Cancel();
+    _sparks = {};
+    if (!_addSpaceParticles)
+        return;
+    for (const auto& emitter : _addSpaceParticles->GetComponentsInChildren<engine::ParticleEmitter>())
+        emitter->Clear();
 }
 
 void Gallery::SetupDefaultStyles() {

@@ -49,6 +49,8 @@ public:
     void SetupRoom(float worldWidth);
     /// Celebrates new space at the room's right end.
     engine::Task<> StartParticles();
+    /// Ends the celebration, and removes its sparks at once.
+    void EndParticles();
 
     // The look. Without a texture, the default picture is shown.
     void SetupDefaultStyles();

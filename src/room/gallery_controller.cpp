@@ -50,6 +50,7 @@ GalleryController::GalleryController(IGetActorCommand& getActorCommand,
       _galleryInstancesData(galleryInstancesData), _sceneState(sceneState) {
     sceneController.AddOwnership(this);
     _backendRepository.GalleryStartLoadEvent.Add(this, &GalleryController::OnGalleryStartLoad);
+    _sceneState.ExitGallery.Add(this, &GalleryController::OnVisitEnded);
     _backendRepository.GalleryDataLoadedEvent.Add(this, &GalleryController::OnGalleryDataLoaded);
     _backendRepository.ItemLoadedEvent.Add(this, &GalleryController::OnItemLoaded);
     _backendRepository.StyleLoadedEvent.Add(this, &GalleryController::OnStyleLoaded);
@@ -60,6 +61,7 @@ GalleryController::GalleryController(IGetActorCommand& getActorCommand,
 
 void GalleryController::OnDispose() {
     _backendRepository.GalleryStartLoadEvent.RemoveAll(this);
+    _sceneState.ExitGallery.RemoveAll(this);
     _backendRepository.GalleryDataLoadedEvent.RemoveAll(this);
     _backendRepository.ItemLoadedEvent.RemoveAll(this);
     _backendRepository.StyleLoadedEvent.RemoveAll(this);
@@ -81,6 +83,12 @@ void GalleryController::SetAvatarPosition(float position) {
 
 void GalleryController::OnFrustumUpdated(engine::Vector2 halfSize) {
     _gallery->UpdateBackground(halfSize);
+}
+
+void GalleryController::OnVisitEnded() {
+    // The room stays in view under the overlay, or under the host's own screens, as it was left.
+    _galleryCameraController.StopMoving();
+    _gallery->EndParticles();
 }
 
 void GalleryController::OnGalleryStartLoad() {

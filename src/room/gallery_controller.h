@@ -101,6 +101,7 @@ public:
 private:
     void OnDispose() override;
     void OnGalleryStartLoad();
+    void OnVisitEnded();
     engine::Task<> OnGalleryDataLoaded(StorageGalleryDataPtr data);
     void OnItemLoaded(engine::Ref<IGalleryItem> item, GalleryItemApiDtoPtr dto);
     void OnStyleLoaded(GalleryItemApiDtoPtr dto, engine::TexturePtr texture);

@@ -67,6 +67,13 @@ TEST_F(RoomCameraTest, DrivesToTheEndOfABoughtSpaceAndReturnsToTheAvatarWhenTheP
     Await(dynamic_cast<GalleryCameraController&>(Camera()).OnPurchaseSuccess());
     EXPECT_TRUE(Actor().IsAtEndOfDrag());
     Screenshot("room_add_space");
+    // A thing held at the screen's edge glides the room back from there.
+    const float atEnd = Actor().Position();
+    for (int frame = 0; frame < 5; ++frame) {
+        Actor().SetVelocity(-3);
+        Step(1);
+    }
+    EXPECT_LT(Actor().Position(), atEnd - 0.1f);
 
     Controller().SetAvatarPosition(9);
     SetScreenSize(720, 1280);

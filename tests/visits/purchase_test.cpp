@@ -341,41 +341,75 @@ TEST_F(PurchaseVisitTest, APressBegunBeforeTheHostReplacesTheVisitEndsWithIt) {
 }
 
 TEST_F(PurchaseVisitTest, TheOfferGoesWithItsVisitAndComesBackOnlyInTheNextRoom) {
-    // Noor's gallery is slow to come, so that the room in view is still Mika's.
-    auto& next = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
+    // Noor's gallery is slow to come, so that the room in view is still Mika's: the button rests there, or would slide
+    // back in as the popup goes out.
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "as the popup closes" : "at rest");
+        auto& next = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
+        Edit();
+        GoToRoomEnd();
+        const Point button = Find("AddSpace").Center();
+        if (closing) {
+            Tap("AddSpace");
+            WaitUntilShown("AddSpaceClose");
+            Settle();
+            Tap("AddSpaceClose");
+        }
+        Request(VisitMode::Preview, "noor");
+        StepUntil([&] { return next.Hits() == 1; }, "the next gallery's request");
+        StepSeconds(1);
+        EXPECT_FALSE(IsShown("AddSpace"));
+        Tap(button);
+        StepSeconds(1);
+        EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        next.Release();
+        WaitForEvent("GalleryReady");
+        Settle();
+    }
+    EXPECT_EQ(Backend().Count(kPurchase), 0);
+    // The player's own room offers it again.
     Edit();
     GoToRoomEnd();
-    const Point button = Find("AddSpace").Center();
-    Request(VisitMode::Preview, "noor");
-    StepUntil([&] { return next.Hits() == 1; }, "the next gallery's request");
-    EXPECT_FALSE(IsShown("AddSpace"));
-    Tap(button);
-    StepSeconds(1);
-    EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
-    next.Release();
-    WaitForEvent("GalleryReady");
-    Settle();
-    EXPECT_EQ(Backend().Count(kPurchase), 0);
 }
 
-TEST_F(PurchaseVisitTest, TheCameraAndTheSparksStopWhenTheVisitEndsDuringTheSweep) {
-    auto& next = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
-    Edit();
-    GoToRoomEnd();
-    Tap("AddSpace");
-    Tap("AddSpaceUpgrade");
-    const float before = Camera().Position();
-    StepUntil([&] { return Camera().Position() > before + 0.5f; }, "the camera's sweep to the new end");
-    Request(VisitMode::Preview, "noor");
-    StepUntil([&] { return next.Hits() == 1; }, "the next gallery's request");
-    const float at = Camera().Position();
-    StepSeconds(2);
-    EXPECT_EQ(Camera().Position(), at);
-    EXPECT_FALSE(IsShown("AddSpace"));
-    next.Release();
-    WaitForEvent("GalleryReady");
-    // Nor do the sparks of the new space fly on in the next room.
-    EXPECT_FALSE(SparksFly());
+TEST_F(PurchaseVisitTest, TheCameraStopsWhereItIsWhenTheVisitEnds) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Start;
+    };
+    const Case cases[]{
+        {"gliding after a fling",
+         [this] {
+             Fling(Point{700, 400}, Point{500, 400});
+         }},
+        {"driving to the end of a bought space",
+         [this] {
+             GoToRoomEnd();
+             Tap("AddSpace");
+             Tap("AddSpaceUpgrade");
+             const float before = Camera().Position();
+             StepUntil([&] { return Camera().Position() > before + 0.5f; }, "the camera's drive to the new end");
+         }},
+    };
+    for (const Case& moving : cases) {
+        SCOPED_TRACE(moving.Name);
+        // The next room is slow to come, so that the camera is still in this one.
+        auto& next = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
+        Edit();
+        moving.Start();
+        Request(VisitMode::Preview, "noor");
+        Phone().Step(1);
+        const float at = Camera().Position();
+        StepUntil([&] { return next.Hits() == 1; }, "the next gallery's request");
+        StepSeconds(1);
+        EXPECT_EQ(Camera().Position(), at);
+        EXPECT_FALSE(IsShown("AddSpace"));
+        // Nor do the sparks of a new space fly on.
+        EXPECT_FALSE(SparksFly());
+        next.Release();
+        WaitForEvent("GalleryReady");
+        Settle();
+    }
 }
 
 TEST_F(PurchaseVisitTest, AnUpgradeChosenAsTheHostReplacesTheVisitBuysNothing) {

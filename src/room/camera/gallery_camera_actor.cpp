@@ -143,11 +143,21 @@ void GalleryCameraActor::StartScreenShake() {
     _shakeTween = engine::TweenPunchPosition(CameraTransform(), _shakingAmplitude, _shakingDuration);
 }
 
-void GalleryCameraActor::ReturnTo(float worldPointX) {
+void GalleryCameraActor::StopMoving() {
     _teleportTween.Kill();
     _returnToEdgeTween.Kill();
     _velocity = 0;
     _isMovingByVelocity = false;
+}
+
+void GalleryCameraActor::TeleportToGalleryPoint(float worldPointX) {
+    // A glide begun in the room that was there would carry the next one's camera away from its place.
+    StopMoving();
+    MoveCameraByX(OverlapCompensation(worldPointX));
+}
+
+void GalleryCameraActor::ReturnTo(float worldPointX) {
+    StopMoving();
     // Whether it rests at the end is as it was before: nothing looked at it while the camera was away.
     MoveCameraByX(std::clamp(worldPointX, _xMin, std::max(EndOfRubberBand(), _xMin)));
 }
@@ -165,10 +175,14 @@ void GalleryCameraActor::MoveToGalleryPoint(float worldPointX, float duration) {
 engine::Task<> GalleryCameraActor::AutoDragToEnd(engine::CancellationToken token) {
     do {
         Drag(_autoDragToEndSpeed * engine::Time::Delta(), false);
-        co_await engine::Yield(engine::Phase::EndOfFrame, token);
+        co_await engine::Yield(engine::Phase::EndOfFrame);
+        if (token.IsCanceled())
+            break;
         CheckEndOfDrag();
         RaiseDrag();
     } while (Position() < EndOfRubberBand());
+    // Its steps count as a pan, which holds the glide back; a thing held at the screen's edge glides the room on.
+    _isPan = false;
 }
 
 void GalleryCameraActor::SetX(float x) {

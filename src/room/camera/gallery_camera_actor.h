@@ -50,7 +50,9 @@ public:
     virtual void Drag(float delta, bool locked) = 0;
     virtual void EndDrag(float velocity) = 0;
     virtual void SetVelocity(float velocity) = 0;
+    /// Ends a glide, a glide back and a glide to a point, where the camera is.
     virtual void StopMoving() = 0;
+    /// Puts the camera there at once, and ends whatever moved it.
     virtual void TeleportToGalleryPoint(float worldPointX) = 0;
     /// Puts the camera back where it rested before, which may lie in the rubber band past the room's end, and leaves
     /// whether it rests at the end as it was.
@@ -102,8 +104,8 @@ public:
     void Drag(float delta, bool locked) override;
     void EndDrag(float velocity) override;
     void SetVelocity(float velocity) override;
-    void StopMoving() override { _velocity = 0; }
-    void TeleportToGalleryPoint(float worldPointX) override { MoveCameraByX(OverlapCompensation(worldPointX)); }
+    void StopMoving() override;
+    void TeleportToGalleryPoint(float worldPointX) override;
     void ReturnTo(float worldPointX) override;
     void MoveToGalleryPoint(float worldPointX, float duration) override;
     engine::Task<> AutoDragToEnd(engine::CancellationToken token) override;

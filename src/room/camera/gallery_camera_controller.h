@@ -41,6 +41,7 @@ public:
     virtual void SetLocked(bool locked) = 0;
 
     void SetVelocity(float velocityX) { Actor().SetVelocity(velocityX); }
+    void StopMoving() { Actor().StopMoving(); }
     virtual void TeleportToGalleryPoint(float worldPointX) = 0;
     void MoveToGalleryPoint(float worldPointX, float duration) { Actor().MoveToGalleryPoint(worldPointX, duration); }
 

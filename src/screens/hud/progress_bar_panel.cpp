@@ -37,7 +37,9 @@ engine::Task<> GalleryProgressBarPanelController::Hide(engine::CancellationToken
     if (!_galleryProgressBarPanelActor || token.IsCanceled())
         co_return;
     Unsubscribe();
-    _galleryProgressBarPanelActor->SetActive(false);
+    // At once, with its fade and its pending fade-out, so that it is back only with the camera's next move: the end of
+    // a visit hides it too, and the next visit's room must not show the last one's bar.
+    _galleryProgressBarPanelActor->Hide();
     co_await engine::Yield(engine::Phase::PostLateUpdate, token);
 }
 

@@ -192,7 +192,14 @@ TEST_F(HudTest, ProgressBarFollowsTheCameraAndFadesASecondAfterItsLastMove) {
     StepSeconds(0.5f);
     EXPECT_FALSE(bar->Visible());
 
+    // Hidden while it shows, as when a visit ends within a second of a move, it is back only with the next move.
     auto& controller = Resolve<IGalleryProgressBarPanelController>();
+    Drag({700, 200}, {900, 200});
+    EXPECT_EQ(alpha(), 1);
+    controller.Hide({}).Forget();
+    controller.Show({}).Forget();
+    Step(1);
+    EXPECT_EQ(alpha(), 0);
     Camera().SetupGalleryWidth(3);
     controller.Show({}).Forget();
     EXPECT_EQ(bar->Progress(), 0);
