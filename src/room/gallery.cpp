@@ -32,8 +32,6 @@ void Gallery::Init(const StorageGalleryData& data) {
 }
 
 void Gallery::Clear() {
-    // The sparks celebrated the room that goes.
-    EndParticles();
     _containerFloor->Clear();
     _items.DestroyAll();
     _layerFloorNearWall->Clear();

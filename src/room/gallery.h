@@ -36,7 +36,7 @@ public:
     void Init();
     /// Takes over the record's values, and moves the avatar to its place.
     void Init(const StorageGalleryData& data);
-    /// Destroys all that was placed, and ends the sparks. The width, the record's values and the styles stay.
+    /// Destroys all that was placed. The width, the record's values and the styles stay.
     void Clear();
 
     // The size. Fractions of a grid cell are dropped.
@@ -49,7 +49,7 @@ public:
     void SetupRoom(float worldWidth);
     /// Celebrates new space at the room's right end.
     engine::Task<> StartParticles();
-    /// Ends the celebration, and removes its sparks at once.
+    /// Ends the celebration, and removes its sparks at once, as the visit ends.
     void EndParticles();
 
     // The look. Without a texture, the default picture is shown.
