@@ -53,6 +53,8 @@ engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galler
         engine::LogWarning("Connection Failed: no chat service is configured");
         co_return;
     }
+    // The channel's token is for whoever asked for it, even if the host signs another player in meanwhile.
+    std::string userId = _restService->UserId();
     const SuccessResult<LivestreamChannelApiDto> result = co_await CreateLivestreamChannel(galleryId, visit);
     if (attempt != _attempt || visit.IsCanceled())
         co_return;
@@ -62,7 +64,8 @@ engine::Task<> ChatRepository::BeginLivestreamConnectionAsync(std::string galler
     }
     engine::LogInfo("ChannelId: {}", result.Data()->ChannelId);
     try {
-        co_await JoinLivestreamAsync(std::move(streamApiKey), result.Data()->ChannelId, result.Data()->Token);
+        co_await JoinLivestreamAsync(std::move(streamApiKey), std::move(userId), result.Data()->ChannelId,
+                                     result.Data()->Token);
     } catch (const engine::OperationCanceled&) {
         // A disconnect ended the connect under way.
         co_return;
@@ -96,9 +99,9 @@ ChatRepository::CreateLivestreamChannel(std::string galleryId, engine::Cancellat
     }
 }
 
-engine::Task<> ChatRepository::JoinLivestreamAsync(std::string apiKey, std::string channelId, std::string token) {
+engine::Task<> ChatRepository::JoinLivestreamAsync(std::string apiKey, std::string userId, std::string channelId,
+                                                   std::string token) {
     const int attempt = _attempt;
-    const std::string userId = _restService->UserId();
     IChatClientFactory& factory = _container->Resolve<IChatClientFactory>();
 
     // The earlier gallery's chat must not go on feeding this one.

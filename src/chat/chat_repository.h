@@ -78,7 +78,8 @@ public:
     engine::Task<SuccessResult<LivestreamChannelApiDto>> CreateLivestreamChannel(std::string galleryId,
                                                                                  engine::CancellationToken token = {});
     /// Fails when the service refuses, or has no such channel.
-    engine::Task<> JoinLivestreamAsync(std::string apiKey, std::string channelId, std::string token);
+    engine::Task<> JoinLivestreamAsync(std::string apiKey, std::string userId, std::string channelId,
+                                       std::string token);
     /// Returns at once; the message comes back through `MessageReceived`. A failure is logged.
     void SendMessage(std::string messageText);
     /// Leaves the channel and disconnects, and overtakes a join under way: a client still connecting is disconnected,

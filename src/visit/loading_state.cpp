@@ -93,6 +93,8 @@ engine::Task<bool> GalleryLoadingState::BuildRoom(engine::CancellationToken toke
 
 auto GalleryLoadingState::FindGallery(engine::CancellationToken token) -> engine::Task<std::optional<FoundGallery>> {
     const bool isById = !_galleryId.empty();
+    // Whether the player has a gallery is known only for the account that was asked.
+    const uint64_t account = RestService::AccountChanges();
     const GalleryResult result = co_await (isById ? _repository.GetGalleryDtoByGalleryId(_userId, _galleryId, token)
                                                   : _repository.GetGalleryDtoByUserId(_userId, token));
     if (!result.Success()) {
@@ -105,12 +107,16 @@ auto GalleryLoadingState::FindGallery(engine::CancellationToken token) -> engine
     const bool isOwn = _userId.empty() || _userId == _restService.UserId();
     if (isById || !isOwn || _galleryMode != GalleryLoadingMode::EDIT)
         co_return std::nullopt;
-    co_return co_await CreateStarterGallery(token);
+    co_return co_await CreateStarterGallery(account, token);
 }
 
-auto GalleryLoadingState::CreateStarterGallery(engine::CancellationToken token)
+auto GalleryLoadingState::CreateStarterGallery(uint64_t account, engine::CancellationToken token)
     -> engine::Task<std::optional<FoundGallery>> {
     co_await _storage.CreateEmptyGallerySnapShot();
+    if (account != RestService::AccountChanges()) {
+        engine::LogWarning("No starter gallery is made: the account has changed since its galleries were read.");
+        co_return std::nullopt;
+    }
     const GalleryResult result = co_await _repository.CreateEmptyGallery(token);
     if (!result.Success() || !result.Data()) {
         engine::LogError("Can not create rmpty gallery. {}", result.Error());

@@ -52,7 +52,7 @@ private:
     /// False when there is no gallery to be had.
     engine::Task<bool> BuildRoom(engine::CancellationToken token);
     engine::Task<std::optional<FoundGallery>> FindGallery(engine::CancellationToken token);
-    engine::Task<std::optional<FoundGallery>> CreateStarterGallery(engine::CancellationToken token);
+    engine::Task<std::optional<FoundGallery>> CreateStarterGallery(uint64_t account, engine::CancellationToken token);
     void OnGalleryEndLoad() { _galleryLoading = false; }
     void ShowGallery();
 

@@ -32,7 +32,7 @@ DataFixture::DataFixture(const Seed& seed) : Backend(seed), Config(*LoadAsset<Ga
     container.Bind<IDtoRepository>().To<DtoRepository>();
     container.Bind<PanelLockService>().To<PanelLockService>();
     container.Bind<IGalleryItemFactoryService>().To<GalleryItemFactoryService>();
-    container.Bind<GalleryBackendRepository>().To<GalleryBackendRepository>();
+    container.Bind<GalleryBackendRepository, IGalleryBackendRepository>().To<GalleryBackendRepository>();
     container.Bind<GalleryStorageService>().To<GalleryStorageService>();
     container.Bind<IBackpackConverter>().To<BackpackConverter>();
     container.Bind<IBackpackStorage>().To<BackpackStorage>();

@@ -66,6 +66,21 @@ protected:
         return testing::AssertionSuccess();
     }
 
+    /// Puts the first sneaker of the open backpack on the floor, and answers its id.
+    std::string PlaceFirstSneaker() {
+        const std::string sneaker = CellItems().front();
+        Tap("BackpackCell");
+        Settle();
+        if (IsShown("BackpackClose"))
+            Tap("BackpackCell");
+        WaitUntilShown("BackpackDrop");
+        Tap(Point{640, 670});
+        StepUntil([&] { return HasItem(sneaker); }, sneaker + " in the room");
+        WaitUntilShown("EditorBack");
+        Settle();
+        return sneaker;
+    }
+
     WalletController& Wallet() {
         return engine::SceneContext::Of("Bootstrap").GetContainer().Resolve<WalletController>();
     }
@@ -90,16 +105,7 @@ TEST_F(AccountChangeTest, AnotherPlayerFindsOnlyWhatIsTheirs) {
     EXPECT_EQ(Counted().Player, mikas.Player);
 
     // She puts the first sneaker that her backpack offers on the floor, and saves.
-    const std::string sneaker = CellItems().front();
-    Tap("BackpackCell");
-    Settle();
-    if (IsShown("BackpackClose"))
-        Tap("BackpackCell");
-    WaitUntilShown("BackpackDrop");
-    Tap(Point{640, 670});
-    StepUntil([&] { return HasItem(sneaker); }, sneaker + " in the room");
-    WaitUntilShown("EditorBack");
-    Settle();
+    const std::string sneaker = PlaceFirstSneaker();
     SaveAndLeave();
     const auto stored = StoredItems("gallery-noor");
     EXPECT_TRUE(stored.contains(sneaker));
@@ -161,6 +167,67 @@ TEST_F(AccountChangeTest, ABackpackWhoseReadTheChangeOfAccountCutShortLetsThePla
     EXPECT_FALSE(IsShown("BackpackCell"));
     Tap("BackpackClose");
     WaitUntilShown("EditorBack");
+}
+
+TEST_F(AccountChangeTest, AnEditOffersOnlyWhatItsOwnerHas) {
+    // Mika puts one of her sneakers in her room.
+    Edit("mika");
+    OpenBackpack();
+    const std::string hers = PlaceFirstSneaker();
+
+    // The host signs Noor in while Mika's visit goes on: the backpack offers nothing, and lets Mika out.
+    SignIn(Backend(), "noor");
+    Settle();
+    Tap("EditorInventory");
+    Settle();
+    EXPECT_TRUE(CellItems().empty()) << "Mika's room is offered " << CellItems().front();
+    Tap("BackpackClose");
+    WaitUntilShown("EditorBack");
+
+    // Mika signs in again: her backpack is hers again, and the backend takes her edit.
+    SignIn(Backend(), "mika");
+    Settle();
+    OpenBackpack();
+    EXPECT_TRUE(ShowsOnlySneakersOf("mika"));
+    CloseBackpack();
+    SaveAndLeave();
+    const auto stored = StoredItems("gallery-mika");
+    EXPECT_TRUE(stored.contains(hers));
+    for (const auto& [id, record] : stored)
+        EXPECT_TRUE(id.starts_with("mika-")) << id;
+}
+
+TEST_F(AccountChangeTest, ATokenThatFollowsTheRequestForItsPlayersRoomOpensTheirBackpack) {
+    // The host asks for Noor's room while Mika is still signed in, and signs Noor in while the room is on its way.
+    MikasVisit();
+    auto& room = Backend().On("GET avatars/api/users/noor/gallery-instances").Once().Stall();
+    Post(sandbox::GalleryRequestMessage({.Mode = VisitMode::Edit, .UserId = "noor", .ChatKey = Backend().ChatKey()}));
+    StepUntil([&] { return room.Hits() == 1; }, "Noor's room held");
+    SignIn(Backend(), "noor");
+    Settle();
+    room.Release();
+    WaitForEvent("GalleryReady");
+    Settle();
+    if (IsShown("IntroductionClose")) {
+        Tap("IntroductionClose");
+        Tap("GuidesClose");
+        WaitUntilHidden("GuidesClose");
+    }
+    OpenBackpack();
+    EXPECT_TRUE(ShowsOnlySneakersOf("noor"));
+}
+
+TEST_F(AccountChangeTest, AChatAskedForByOnePlayerIsJoinedAsThatPlayer) {
+    // Mika's channel is on its way when the host signs Sam in; her visit of Noor's gallery goes on with its chat.
+    auto& channel = Backend().On("POST friends/api/channel").Once().Stall();
+    Preview("noor");
+    StepUntil([&] { return channel.Hits() == 1; }, "Mika's channel held");
+    SignIn(Backend(), "sam");
+    Settle();
+    channel.Release();
+    WaitUntilShown("PreviewChat");
+    for (const std::string& refusal : Backend().Refusals())
+        ADD_FAILURE() << refusal;
 }
 
 } // namespace

@@ -89,6 +89,26 @@ TEST_F(LoadingTest, OnlyAPlayerEditingTheirOwnGalleryGetsAStarterOne) {
     EXPECT_EQ(Events(), (Texts{"Initial", "ExitGallery", "ExitGallery", "GalleryReady"}));
 }
 
+TEST_F(LoadingTest, AStarterGalleryIsNotMadeForAPlayerWhoSignsInWhileItIsMade) {
+    // sam's starter gallery is on its way when the host signs Noor in: the backend would make it hers.
+    auto& upload = Backend().On("images/upload").Once().Stall();
+    RequestGallery(Backend(), "sam", {.Mode = VisitMode::Edit});
+    StepUntil([&] { return upload.Hits() == 1; }, "the starter's snapshot held");
+    SignIn(Backend(), "noor");
+    Settle();
+    upload.Release();
+    WaitUntilShown("ErrorBack");
+    EXPECT_EQ(Backend().Count("POST avatars/api/gallery-instances"), 0);
+    EXPECT_EQ(engine::Json::Parse(Backend().StoredOf("gallery", "noor")).Items().size(), 1u);
+    Log.TakeErrors();
+    Tap("ErrorBack");
+    WaitForEvent("ExitGallery");
+
+    // Her own room is the one she finds.
+    Edit("noor");
+    EXPECT_TRUE(HasItem("noor-knit-aurora-1"));
+}
+
 TEST_F(LoadingTest, ARequestDuringALoadWaitsForItAndOpensInItsOwnMode) {
     auto& visit = Backend().On("GET avatars/api/users/noor/gallery-instances").Stall();
     Request(VisitMode::Preview, "noor");

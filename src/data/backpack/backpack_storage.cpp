@@ -8,6 +8,8 @@
 #include "data/backpack/backpack_converter.h"
 #include "engine/async/when.h"
 #include "engine/base/errors.h"
+#include "model/gallery_backend_repository.h"
+#include "model/storage_gallery_data.h"
 #include "pictures/sprite_cache.h"
 
 #include <algorithm>
@@ -47,9 +49,10 @@ std::vector<BackpackItemData> StacksOf(const std::vector<BackpackItemPtr>& items
 BackpackStorage::BackpackStorage(IDtoRepository& dtoRepository, IBackpackConverter& backpackConverter,
                                  GameController& gameController, ISettingsService& settingsService,
                                  IGallerySceneStateController& gallerySceneStateController, ISpriteCache& spriteCache,
-                                 IRestService& restService)
+                                 IRestService& restService, IGalleryBackendRepository& galleries)
     : _backpackConverter(backpackConverter), _dtoRepository(dtoRepository), _settingsService(settingsService),
-      _gallerySceneStateController(gallerySceneStateController), _spriteCache(spriteCache), _restService(restService) {
+      _gallerySceneStateController(gallerySceneStateController), _spriteCache(spriteCache), _restService(restService),
+      _galleries(galleries) {
     gameController.AddOwnership(this);
     _gallerySceneStateController.ExitGallery.Add(this, &BackpackStorage::OnExitGallery);
     _restService.AccountChangedEvent.Add(this, &BackpackStorage::OnAccountChanged);
@@ -58,6 +61,16 @@ BackpackStorage::BackpackStorage(IDtoRepository& dtoRepository, IBackpackConvert
 void BackpackStorage::OnDispose() {
     _gallerySceneStateController.ExitGallery.Remove(this, &BackpackStorage::OnExitGallery);
     _restService.AccountChangedEvent.Remove(this, &BackpackStorage::OnAccountChanged);
+}
+
+bool BackpackStorage::IsRoomOfAnotherPlayer() const {
+    const StorageGalleryDataPtr room = _galleries.CurrentGalleryData();
+    return room && room->OwnerId != _restService.UserId();
+}
+
+void BackpackStorage::ThrowIfRoomOfAnotherPlayer() const {
+    if (IsRoomOfAnotherPlayer())
+        throw engine::OperationCanceled();
 }
 
 void BackpackStorage::ClearCache() {
@@ -89,6 +102,7 @@ const UserSneakers& BackpackStorage::AllOf(const std::shared_ptr<const UserSneak
 // Categories
 
 Task<AvatarItemCategoriesData> BackpackStorage::GetCategories(Token token, CategoryCounts inGalleryItems) {
+    ThrowIfRoomOfAnotherPlayer();
     const std::shared_ptr<Caches> cached = _cached;
     const auto categoriesRead = _dtoRepository.GetAvatarMeItemCategories(Linked(token));
     const auto sneakersRead = _dtoRepository.GetUserSneakers(token, 10000, "UNBOXED, IN_GALLERY");
@@ -142,6 +156,7 @@ Task<AvatarItemCategoryData> BackpackStorage::GetCategoryById(std::string id, To
 
 Task<std::vector<BackpackItemData>> BackpackStorage::GetItemsByCategory(std::string category, int, Token token,
                                                                         std::vector<std::string> inGalleryItems) {
+    ThrowIfRoomOfAnotherPlayer();
     const std::shared_ptr<Caches> cached = _cached;
     if (!cached->Stacks.contains(category)) {
         std::vector<BackpackItemPtr> items;
@@ -185,6 +200,7 @@ Task<std::vector<BackpackItemPtr>> BackpackStorage::ReadCatalogueItems(std::stri
 }
 
 Task<AvatarItemsData> BackpackStorage::GetItems(int page, Token token) {
+    ThrowIfRoomOfAnotherPlayer();
     const std::shared_ptr<Caches> cached = _cached;
     if (cached->FirstItemsPage)
         co_return *cached->FirstItemsPage;
@@ -222,6 +238,8 @@ Task<BackpackItemPtr> BackpackStorage::GetItemById(std::string id, Token token) 
 }
 
 Task<BackpackItemPtr> BackpackStorage::GetMySneakerById(std::string id, Token token) {
+    if (IsRoomOfAnotherPlayer())
+        co_return nullptr;
     const std::shared_ptr<Caches> cached = _cached;
     if (!cached->Items.contains(id)) {
         const auto record = co_await _dtoRepository.GetMySneakerById(id, Linked(token));
@@ -271,10 +289,14 @@ void BackpackStorage::ReleaseIcon(const std::string& url) {
 }
 
 Task<> BackpackStorage::SeenItems(SeenAvatarItems seenItems, Token token) {
+    if (IsRoomOfAnotherPlayer())
+        return {};
     return _dtoRepository.PostSeenAvatarItems(std::move(seenItems), token);
 }
 
 Task<bool> BackpackStorage::UnseenItems(Token token) {
+    if (IsRoomOfAnotherPlayer())
+        co_return false;
     const auto unseen = co_await _dtoRepository.GetUnseenAvatarItems(token);
     co_return !unseen || !unseen->AvatarItemIds || !unseen->AvatarItemIds->empty();
 }

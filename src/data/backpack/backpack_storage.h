@@ -16,6 +16,7 @@ namespace velmora {
 class GameController;
 class IBackpackConverter;
 class IDtoRepository;
+class IGalleryBackendRepository;
 class IGallerySceneStateController;
 class IRestService;
 class ISettingsService;
@@ -64,7 +65,7 @@ public:
     BackpackStorage(IDtoRepository& dtoRepository, IBackpackConverter& backpackConverter,
                     GameController& gameController, ISettingsService& settingsService,
                     IGallerySceneStateController& gallerySceneStateController, ISpriteCache& spriteCache,
-                    IRestService& restService);
+                    IRestService& restService, IGalleryBackendRepository& galleries);
 
     engine::Task<std::vector<BackpackSubtypeData>> GetSubTypes(Token token, CategoryCounts inGalleryItems) override;
     engine::Task<AvatarItemCategoriesData> GetCategories(Token token, CategoryCounts inGalleryItems) override;
@@ -102,6 +103,11 @@ private:
     void OnExitGallery() { ClearCache(); }
     /// Keeps the pictures, which a visit that is open may show; they go as it ends.
     void OnAccountChanged() { _cached = std::make_shared<Caches>(); }
+    /// The backpack holds what the signed-in player has, and a room under edit takes only what its owner has. So while
+    /// another player is signed in than the one whose room is loaded, as when the host changes the account during an
+    /// edit, the backpack's reads are cut short, its card finds no sneaker, and it neither marks nor reports new items.
+    bool IsRoomOfAnotherPlayer() const;
+    void ThrowIfRoomOfAnotherPlayer() const;
 
     Token Linked(const Token& token) const;
     /// The repository's answer. The repository logs why it has none; but once `visit` is over nobody waits for one,
@@ -122,6 +128,7 @@ private:
     IGallerySceneStateController& _gallerySceneStateController;
     ISpriteCache& _spriteCache;
     IRestService& _restService;
+    IGalleryBackendRepository& _galleries;
     std::shared_ptr<Caches> _cached = std::make_shared<Caches>();
 };
 

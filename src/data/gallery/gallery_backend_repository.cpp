@@ -137,11 +137,15 @@ void GalleryBackendRepository::CacheBoughtSpaces() {
 // The starter gallery
 
 Task<GalleryResult> GalleryBackendRepository::CreateEmptyGallery(Token token) {
+    // The backend makes whoever sends the request the owner: a gallery asked for by one player, and sent after the host
+    // has signed in another, would become the newest gallery of the second, and hide theirs.
+    const uint64_t account = _accountChanges;
+    const auto isOfAnotherAccount = [&] { return account != _accountChanges; };
     std::vector<GalleryItemApiDtoPtr> records;
     int sortingOrder = _galleryConfig.SortingOrderMin;
     for (const EmptyGalleryItemsBatch& batch : _galleryConfig.EmptyGalleryItemsBatches) {
         const auto items = co_await GetEmptyGalleryItems(batch, token);
-        if (token.IsCanceled() || items.size() < batch.Items.size())
+        if (token.IsCanceled() || isOfAnotherAccount() || items.size() < batch.Items.size())
             co_return GalleryResult::Failed();
         for (size_t i = 0; i < batch.Items.size(); ++i)
             records.push_back(GalleryRecords::StarterRecord(*items[i], batch.Items[i], sortingOrder++));
@@ -153,6 +157,8 @@ Task<GalleryResult> GalleryBackendRepository::CreateEmptyGallery(Token token) {
                                                   .SnapshotAvatarPivot = _galleryConfig.AvatarPivotPositionY});
     if (!co_await AttachSnapshot(_galleryConfig.EmptyGalleryId, body, token))
         co_return GalleryResult::Failed();
+    if (isOfAnotherAccount())
+        co_return GalleryResult::Failed("The account changed while the starter gallery was made.");
     try {
         co_return GalleryResult::Succeeded(co_await _restService.PostAsync<GalleryInstanceApiDto>(
             _apiConfig.GalleryInstanceEndpoint, body, {}, token));
