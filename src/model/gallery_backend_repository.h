@@ -41,6 +41,10 @@ public:
 
     /// Of the last load; null before the first.
     virtual StorageGalleryDataPtr CurrentGalleryData() const = 0;
+    /// That gallery has an owner, and another player than that owner is signed in, as when the host changes the
+    /// account during an edit. Such a room takes nothing of the one signed in: neither what their backpack holds nor
+    /// a space bought with their gold.
+    virtual bool IsCurrentGalleryAnotherPlayers() const = 0;
     /// The owner of that gallery; null when the request for it failed.
     virtual std::shared_ptr<PlayerDto> Player() const = 0;
     /// The backend has sold the gallery of this record its `count`th further space. The record, the record of a later

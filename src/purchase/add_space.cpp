@@ -168,8 +168,9 @@ engine::Task<> AddSpace::TryPurchaseSpace(engine::CancellationToken visit) {
     if (gallery)
         engine::LogInfo("Gallery Id: {}", gallery->Id);
     const int next = gallery ? gallery->CurrentSpaceCount + 1 : 0;
-    if (visit.IsCanceled() || !gallery || !instances || !instances->Metadata ||
-        instances->Metadata->MaxAddSpaceCount < next) {
+    // A room that is not the signed-in player's is not theirs to pay for.
+    if (visit.IsCanceled() || !gallery || _galleryBackendRepository->IsCurrentGalleryAnotherPlayers() || !instances ||
+        !instances->Metadata || instances->Metadata->MaxAddSpaceCount < next) {
         _isPurchasing = false;
         ReleaseCard();
         OnProcessToggled.Raise(false);

@@ -1,6 +1,7 @@
 #include "purchase/add_space_controller.h"
 
 #include "backend/record_data.h"
+#include "backend/rest_service.h"
 #include "bridge/gallery_scene_state_controller.h"
 #include "core/global_event_service.h"
 #include "engine/async/wait.h"
@@ -35,8 +36,9 @@ float WholeMilliseconds(float seconds) {
 
 void AddSpaceController::Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
                                    IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService,
-                                   IGallerySceneStateController& sceneState) {
+                                   IGallerySceneStateController& sceneState, IRestService& restService) {
     _sceneState = &sceneState;
+    _restService = &restService;
     _cameraActor = std::move(cameraActor);
     _globalEventService = &globalEventService;
     _galleryBackendRepository = &galleryBackendRepository;
@@ -73,6 +75,7 @@ void AddSpaceController::OnStart() {
     _screenService->ScreenOrientationChangeEvent.Add(this, &AddSpaceController::OnOrientationChanged);
     _galleryBackendRepository->GalleryStartLoadEvent.Add(this, &AddSpaceController::OnGalleryStartLoad);
     _galleryBackendRepository->GalleryEndLoadEvent.Add(this, &AddSpaceController::OnGalleryEndLoad);
+    _restService->AccountChangedEvent.Add(this, &AddSpaceController::OnAccountChanged);
     OnOrientationChanged();
 }
 
@@ -85,6 +88,13 @@ void AddSpaceController::OnGalleryStartLoad() {
 
 void AddSpaceController::OnGalleryEndLoad() {
     _roomVisit = _sceneState->VisitToken();
+}
+
+void AddSpaceController::OnAccountChanged() {
+    if (!_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
+        return;
+    GetAddSpace().Button().Hide(false).Forget();
+    GetAddSpace().DropPopup();
 }
 
 void AddSpaceController::OnOrientationChanged() {
@@ -129,7 +139,7 @@ engine::Task<> AddSpaceController::ShowButtonAfterRest() {
 
 void AddSpaceController::ShowButtonIfAtEnd() {
     // Between the end of a visit and the load of the next room, the room in view is one that has gone.
-    if (!_roomVisit || _roomVisit->IsCanceled())
+    if (!_roomVisit || _roomVisit->IsCanceled() || _galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
         return;
     if (_cameraActor && _cameraActor->IsAtEndOfDrag())
         GetAddSpace().Button().Show(true).Forget();

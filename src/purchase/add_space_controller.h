@@ -18,6 +18,7 @@ class IGalleryBackendRepository;
 class IGallerySceneStateController;
 class ILockPanelItem;
 class IRoomEndCamera;
+class IRestService;
 class IScreenService;
 
 /// Brings the add-space button in while the camera rests past the room's end, and keeps the whole add-space UI to
@@ -41,7 +42,7 @@ public:
 private:
     void Construct(engine::Ref<IRoomEndCamera> cameraActor, GlobalEventService& globalEventService,
                    IGalleryBackendRepository& galleryBackendRepository, IScreenService& screenService,
-                   IGallerySceneStateController& sceneState);
+                   IGallerySceneStateController& sceneState, IRestService& restService);
     void OnEnable() override;
     void OnDisable() override;
     void OnStart() override;
@@ -49,6 +50,8 @@ private:
     void OnOrientationChanged();
     void OnGalleryStartLoad();
     void OnGalleryEndLoad();
+    /// The offer is for the room's owner: the player who signs in during another's edit is offered nothing.
+    void OnAccountChanged();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
     void OnDragReachEnd(bool reachEnd, ILockPanelItem& lockItem);
@@ -63,6 +66,7 @@ private:
     IGalleryBackendRepository* _galleryBackendRepository = nullptr;
     IGallerySceneStateController* _sceneState = nullptr;
     IScreenService* _screenService = nullptr;
+    IRestService* _restService = nullptr;
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpace> _addSpace;
     int _currentAddSpaces = 0, _maxAddSpaces = 0;

@@ -465,5 +465,36 @@ TEST_F(PurchaseVisitTest, TheButtonThePopupAndTheDisplaysFitANotchedScreenAndATu
     purchase.Release();
 }
 
+TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
+    // Into the room, and back to its end.
+    const auto returnToTheEnd = [&] {
+        Drag(Point{200, 180}, Point{1100, 180});
+        StepSeconds(0.6f);
+        return PullToTheRoomEnd();
+    };
+    for (const bool isPopupOpen : {false, true}) {
+        SCOPED_TRACE(isPopupOpen ? "the popup open" : "the button at rest");
+        Edit();
+        GoToRoomEnd();
+        if (isPopupOpen) {
+            Tap("AddSpace");
+            WaitUntilShown("AddSpaceUpgrade");
+        }
+        // The host signs Noor in while Mika's edit goes on: Mika's room is not hers to pay for.
+        SignIn(Backend(), "noor");
+        Settle();
+        EXPECT_FALSE(IsShown("AddSpace"));
+        EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        EXPECT_FALSE(returnToTheEnd());
+
+        // Mika signs in again, and her room's offer comes back.
+        SignIn(Backend(), "mika");
+        Settle();
+        EXPECT_TRUE(returnToTheEnd());
+    }
+    EXPECT_EQ(Backend().Count(kPurchase), 0);
+    EXPECT_EQ(Gold("mika"), "2500");
+}
+
 } // namespace
 } // namespace velmora

@@ -9,7 +9,6 @@
 #include "engine/async/when.h"
 #include "engine/base/errors.h"
 #include "model/gallery_backend_repository.h"
-#include "model/storage_gallery_data.h"
 #include "pictures/sprite_cache.h"
 
 #include <algorithm>
@@ -63,13 +62,8 @@ void BackpackStorage::OnDispose() {
     _restService.AccountChangedEvent.Remove(this, &BackpackStorage::OnAccountChanged);
 }
 
-bool BackpackStorage::IsRoomOfAnotherPlayer() const {
-    const StorageGalleryDataPtr room = _galleries.CurrentGalleryData();
-    return room && room->OwnerId != _restService.UserId();
-}
-
 void BackpackStorage::ThrowIfRoomOfAnotherPlayer() const {
-    if (IsRoomOfAnotherPlayer())
+    if (_galleries.IsCurrentGalleryAnotherPlayers())
         throw engine::OperationCanceled();
 }
 
@@ -238,7 +232,7 @@ Task<BackpackItemPtr> BackpackStorage::GetItemById(std::string id, Token token) 
 }
 
 Task<BackpackItemPtr> BackpackStorage::GetMySneakerById(std::string id, Token token) {
-    if (IsRoomOfAnotherPlayer())
+    if (_galleries.IsCurrentGalleryAnotherPlayers())
         co_return nullptr;
     const std::shared_ptr<Caches> cached = _cached;
     if (!cached->Items.contains(id)) {
@@ -289,13 +283,13 @@ void BackpackStorage::ReleaseIcon(const std::string& url) {
 }
 
 Task<> BackpackStorage::SeenItems(SeenAvatarItems seenItems, Token token) {
-    if (IsRoomOfAnotherPlayer())
+    if (_galleries.IsCurrentGalleryAnotherPlayers())
         return {};
     return _dtoRepository.PostSeenAvatarItems(std::move(seenItems), token);
 }
 
 Task<bool> BackpackStorage::UnseenItems(Token token) {
-    if (IsRoomOfAnotherPlayer())
+    if (_galleries.IsCurrentGalleryAnotherPlayers())
         co_return false;
     const auto unseen = co_await _dtoRepository.GetUnseenAvatarItems(token);
     co_return !unseen || !unseen->AvatarItemIds || !unseen->AvatarItemIds->empty();

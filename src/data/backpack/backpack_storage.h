@@ -104,9 +104,8 @@ private:
     /// Keeps the pictures, which a visit that is open may show; they go as it ends.
     void OnAccountChanged() { _cached = std::make_shared<Caches>(); }
     /// The backpack holds what the signed-in player has, and a room under edit takes only what its owner has. So while
-    /// another player is signed in than the one whose room is loaded, as when the host changes the account during an
-    /// edit, the backpack's reads are cut short, its card finds no sneaker, and it neither marks nor reports new items.
-    bool IsRoomOfAnotherPlayer() const;
+    /// the loaded room is another player's (see `IGalleryBackendRepository::IsCurrentGalleryAnotherPlayers`), the
+    /// backpack's reads are cut short, its card finds no sneaker, and it neither marks nor reports new items.
     void ThrowIfRoomOfAnotherPlayer() const;
 
     Token Linked(const Token& token) const;

@@ -105,6 +105,11 @@ void GalleryBackendRepository::CacheOwnGallery(uint64_t account, const GalleryIn
     _myCachedGalleryDto = isWhole && isOwn ? gallery : nullptr;
 }
 
+bool GalleryBackendRepository::IsCurrentGalleryAnotherPlayers() const {
+    return _currentGalleryData && !_currentGalleryData->OwnerId.empty() &&
+           _currentGalleryData->OwnerId != _restService.UserId();
+}
+
 void GalleryBackendRepository::ForgetGallery(const std::string& galleryId) {
     ++_saveCount;
     if (_myCachedGalleryDto && _myCachedGalleryDto->Id == galleryId)

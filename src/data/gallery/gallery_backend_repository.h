@@ -33,6 +33,7 @@ public:
                              PanelLockService& panelLockService);
 
     StorageGalleryDataPtr CurrentGalleryData() const override { return _currentGalleryData; }
+    bool IsCurrentGalleryAnotherPlayers() const override;
     std::shared_ptr<PlayerDto> Player() const override { return _player; }
     void AddBoughtSpace(const StorageGalleryDataPtr& gallery, int count) override;
     void ForgetGallery(const std::string& galleryId) override;
