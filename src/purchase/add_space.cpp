@@ -102,11 +102,15 @@ void AddSpace::DropPopup() {
         ReleaseCard();
 }
 
+void AddSpace::WithdrawOffer() {
+    _button->Hide(false).Forget();
+    DropPopup();
+}
+
 void AddSpace::OnVisitEnded() {
     // A purchase under way goes on to its answer, which the caches take; nothing of it shows in what comes next.
     StopTimer();
-    _button->Hide(false).Forget();
-    DropPopup();
+    WithdrawOffer();
     _processUI->Hide();
     if (_resultUI)
         _resultUI->Hide();

@@ -71,6 +71,8 @@ public:
     void TimerFinished();
     /// Takes the popup away, without a word, unless a purchase is under way.
     void DropPopup();
+    /// Takes the button and the popup away at once: the offer is for a room that has gone, or is not the player's.
+    void WithdrawOffer();
 
     CardRole Role() const override { return _cardRole; }
     /// Closes the popup, or takes the displays away; a purchase goes on unseen.

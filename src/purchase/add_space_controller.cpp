@@ -82,8 +82,7 @@ void AddSpaceController::OnStart() {
 void AddSpaceController::OnGalleryStartLoad() {
     // The offer was for the room that goes; the canvas lies over the loading overlay.
     _roomVisit.reset();
-    GetAddSpace().Button().Hide(false).Forget();
-    GetAddSpace().DropPopup();
+    GetAddSpace().WithdrawOffer();
 }
 
 void AddSpaceController::OnGalleryEndLoad() {
@@ -91,10 +90,8 @@ void AddSpaceController::OnGalleryEndLoad() {
 }
 
 void AddSpaceController::OnAccountChanged() {
-    if (!_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
-        return;
-    GetAddSpace().Button().Hide(false).Forget();
-    GetAddSpace().DropPopup();
+    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
+        GetAddSpace().WithdrawOffer();
 }
 
 void AddSpaceController::OnOrientationChanged() {
