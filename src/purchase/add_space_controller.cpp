@@ -17,6 +17,7 @@
 #include "ui/widgets/ui_state_animation.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -82,6 +83,7 @@ void AddSpaceController::OnStart() {
 void AddSpaceController::OnGalleryStartLoad() {
     // The offer was for the room that goes; the canvas lies over the loading overlay.
     _roomVisit.reset();
+    _isWithdrawnFromAnotherPlayer = false;
     GetAddSpace().WithdrawOffer();
 }
 
@@ -90,8 +92,14 @@ void AddSpaceController::OnGalleryEndLoad() {
 }
 
 void AddSpaceController::OnAccountChanged() {
-    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
+    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers()) {
+        _isWithdrawnFromAnotherPlayer = true;
         GetAddSpace().WithdrawOffer();
+    } else if (std::exchange(_isWithdrawnFromAnotherPlayer, false)) {
+        // The owner is back, perhaps with the camera still resting at the end: the offer comes back as after a drag.
+        UpdateSpaceCountsVisually().Forget();
+        ShowButtonIfAtEnd();
+    }
 }
 
 void AddSpaceController::OnOrientationChanged() {

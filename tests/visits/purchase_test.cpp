@@ -487,13 +487,45 @@ TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
         EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
         EXPECT_FALSE(returnToTheEnd());
 
-        // Mika signs in again, and her room's offer comes back.
+        // Mika signs in again with the camera still at the end, and her room's offer comes back there: the button,
+        // not the popup.
         SignIn(Backend(), "mika");
         Settle();
+        EXPECT_TRUE(IsShown("AddSpace"));
+        EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
         EXPECT_TRUE(returnToTheEnd());
     }
     EXPECT_EQ(Backend().Count(kPurchase), 0);
     EXPECT_EQ(Gold("mika"), "2500");
+}
+
+TEST_F(PurchaseVisitTest, APopupAskedForBeforeAnotherPlayerSignsInStaysClosed) {
+    Edit();
+    GoToRoomEnd();
+    // A change of account drops the gallery's record; read again for Mika, it is held, and the tap waits for it.
+    SignIn(Backend(), "noor");
+    Settle();
+    auto& record = Backend().On("GET avatars/api/users/me/gallery-instances").Stall();
+    SignIn(Backend(), "mika");
+    StepUntil([&] { return record.Hits() >= 1; }, "Mika's gallery record");
+    Settle();
+    ASSERT_TRUE(IsShown("AddSpace"));
+    Tap("AddSpace");
+
+    // Noor signs in while the popup waits for its price, which then comes from her own record.
+    SignIn(Backend(), "noor");
+    Settle();
+    record.Release();
+    Settle();
+    EXPECT_FALSE(IsShown("AddSpaceClose"));
+    EXPECT_FALSE(IsShown("AddSpace"));
+
+    // Mika has her room's offer again, and it opens.
+    SignIn(Backend(), "mika");
+    Settle();
+    Tap("AddSpace");
+    WaitUntilShown("AddSpaceUpgrade");
+    EXPECT_EQ(Backend().Count(kPurchase), 0);
 }
 
 } // namespace
