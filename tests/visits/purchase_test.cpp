@@ -481,11 +481,14 @@ TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
             WaitUntilShown("AddSpaceUpgrade");
         }
         // The host signs Noor in while Mika's edit goes on: Mika's room is not hers to pay for.
+        // Nor does the HUD make way at the end for an offer that is not made: she can leave.
         SignIn(Backend(), "noor");
         Settle();
         EXPECT_FALSE(IsShown("AddSpace"));
         EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        EXPECT_TRUE(IsShown("EditorBack"));
         EXPECT_FALSE(returnToTheEnd());
+        EXPECT_TRUE(IsShown("EditorBack"));
 
         // Mika signs in again with the camera still at the end, and her room's offer comes back there: the button,
         // not the popup.
@@ -493,6 +496,7 @@ TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
         Settle();
         EXPECT_TRUE(IsShown("AddSpace"));
         EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        EXPECT_FALSE(IsShown("EditorBack"));
         EXPECT_TRUE(returnToTheEnd());
     }
     EXPECT_EQ(Backend().Count(kPurchase), 0);

@@ -1,6 +1,7 @@
 #include "screens/hud/editor_panel.h"
 
 #include "backend/record_data.h"
+#include "backend/rest_service.h"
 #include "core/commands/instantiate_actor_command.h"
 #include "core/panel_lock.h"
 #include "engine/async/wait.h"
@@ -31,11 +32,13 @@ std::vector<engine::Ref<ButtonActor>> GalleryEditorPanelView::SlidingButtons() c
 GalleryEditorPanelController::GalleryEditorPanelController(
     IInstantiateActorCommand& instantiateActorCommand, ISettingsService& settingsService, IScreenService& screenService,
     engine::Ref<IGalleryCameraActor> cameraActor, GalleryInstancesData& galleryInstancesData,
-    GlobalEventService& globalEventService, PanelLockService& panelLockService, IGalleryBackendRepository& repository)
+    GlobalEventService& globalEventService, PanelLockService& panelLockService, IGalleryBackendRepository& repository,
+    IRestService& restService)
     : HudPanelController(settingsService, screenService, globalEventService, panelLockService.PanelLockManager()),
       _instantiateActorCommand(instantiateActorCommand), _cameraActor(std::move(cameraActor)),
-      _galleryInstancesData(galleryInstancesData) {
+      _galleryInstancesData(galleryInstancesData), _repository(repository) {
     repository.GalleryStartLoadEvent.Add(this, &GalleryEditorPanelController::StopRoomEndRelay);
+    restService.AccountChangedEvent.Add(this, &GalleryEditorPanelController::OnAccountChanged);
 }
 
 HudPanelController::ViewRef GalleryEditorPanelController::CloneView() {
@@ -67,20 +70,31 @@ void GalleryEditorPanelController::RegisterEvents() {
 engine::Task<> GalleryEditorPanelController::StartRoomEndRelay() {
     _isEditVisit = true;
     const auto instances = co_await _galleryInstancesData.GetDto();
-    if (_isEditVisit && instances && instances->Metadata && instances->Metadata->AddSpaceEnabled)
+    if (_isEditVisit && instances && instances->Metadata && instances->Metadata->AddSpaceEnabled) {
+        _isRelaying = true;
         _cameraActor->OnDragReachEnd.AddUnique(this, &GalleryEditorPanelController::OnDragReachEnd);
+    }
 }
 
 void GalleryEditorPanelController::StopRoomEndRelay() {
-    _isEditVisit = false;
+    _isEditVisit = _isRelaying = false;
     _cameraActor->OnDragReachEnd.Remove(this, &GalleryEditorPanelController::OnDragReachEnd);
 }
 
 void GalleryEditorPanelController::OnDragReachEnd(bool reachedEnd, ILockPanelItem& camera) {
-    if (reachedEnd)
+    // No space is offered to another player than the room's owner, so the HUD has nothing to make way for.
+    if (reachedEnd && !_repository.IsCurrentGalleryAnotherPlayers())
         _panelLockManager.AddToStack(camera);
     else
         _panelLockManager.RemoveFromStack(camera);
+}
+
+void GalleryEditorPanelController::OnAccountChanged() {
+    // Only a camera that rests at the end holds the HUD back.
+    if (!_isRelaying || !_cameraActor->IsAtEndOfDrag())
+        return;
+    if (const engine::Ref<ILockPanelItem> camera = _cameraActor.As<ILockPanelItem>())
+        OnDragReachEnd(true, *camera);
 }
 
 engine::Task<> GalleryEditorPanelController::ShowDelayed() {

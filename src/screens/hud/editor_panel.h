@@ -8,6 +8,7 @@ class GalleryInstancesData;
 class IGalleryBackendRepository;
 class IGalleryCameraActor;
 class IInstantiateActorCommand;
+class IRestService;
 class PanelLockService;
 
 class IGalleryEditorPanelView : public virtual IHudPanelView {
@@ -46,7 +47,8 @@ public:
     GalleryEditorPanelController(IInstantiateActorCommand& instantiateActorCommand, ISettingsService& settingsService,
                                  IScreenService& screenService, engine::Ref<IGalleryCameraActor> cameraActor,
                                  GalleryInstancesData& galleryInstancesData, GlobalEventService& globalEventService,
-                                 PanelLockService& panelLockService, IGalleryBackendRepository& repository);
+                                 PanelLockService& panelLockService, IGalleryBackendRepository& repository,
+                                 IRestService& restService);
 
     void SetNewItemsPinActive(bool active) override { _unseenPinActive = active; }
     /// Slides the buttons in after a moment, unless the camera is then past the room's end.
@@ -60,14 +62,19 @@ private:
     engine::Task<> StartRoomEndRelay();
     void StopRoomEndRelay();
     void OnDragReachEnd(bool reachedEnd, ILockPanelItem& camera);
+    /// The HUD makes way at the room's end for the offer of more space, which only the room's owner has.
+    void OnAccountChanged();
 
     IInstantiateActorCommand& _instantiateActorCommand;
     engine::Ref<IGalleryCameraActor> _cameraActor;
     GalleryInstancesData& _galleryInstancesData;
+    IGalleryBackendRepository& _repository;
     engine::Ref<IGalleryEditorPanelView> _galleryEditorPanelView;
     bool _unseenPinActive = false;
     /// From an open until the next gallery starts to load.
     bool _isEditVisit = false;
+    /// The camera's arrivals at the room's end hide the HUD: this visit offers more space.
+    bool _isRelaying = false;
 };
 
 } // namespace velmora

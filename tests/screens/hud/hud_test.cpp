@@ -21,12 +21,13 @@ struct Claimant final : ILockPanelItem {
     void ItemPopped() override {}
 };
 
-/// A preview of a room with only its walls. The editor's panels are opened by hand, so that no state acts on them.
+/// A preview of the player's own room, with only its walls. The editor's panels are opened by hand, so that no state
+/// acts on them.
 class HudTest : public ModuleTest {
 protected:
-    void Visit() { OpenGallery(*Backend, "bob", {.UserId = "ann"}); }
-    void VisitWithEditorHud() {
-        Visit();
+    void Visit(const std::string& owner = "bob") { OpenGallery(*Backend, "bob", {.UserId = owner}); }
+    void VisitWithEditorHud(const std::string& owner = "bob") {
+        Visit(owner);
         Resolve<IGalleryPreviewPanelController>().ClosePopUpAsync({}).Forget();
         Resolve<PanelLockService>().PanelLockManager().ClearPanelStack();
         Open(EditorHud());
@@ -62,7 +63,7 @@ protected:
     }
 
     static test::Seed Room(const std::string& metadata = "{}") {
-        return test::Seed().Metadata(metadata).Player("bob").Gallery("ann", R"({"id": "g1", "items": []})");
+        return test::Seed().Metadata(metadata).Player("bob").Gallery("bob", R"({"id": "g1", "items": []})");
     }
 
     std::optional<test::TestBackend> Backend{Room()};
@@ -163,8 +164,10 @@ TEST_F(HudTest, RoomEndLeavesTheHudAloneWithoutSpaceToAdd) {
 }
 
 TEST_F(HudTest, EditorHudOpensAndReopensWithoutMetadata) {
+    // Another's room, which the list of the player's own galleries does not hold.
+    Backend.emplace(Room().Gallery("ann", R"({"id": "g2", "items": []})"));
     Backend->On("GET users/me/gallery-instances").Answer(500);
-    VisitWithEditorHud();
+    VisitWithEditorHud("ann");
     EXPECT_TRUE(IsShown("EditorBack"));
     Close(EditorHud());
     Open(EditorHud(), 2);
