@@ -17,7 +17,6 @@
 #include "ui/widgets/ui_state_animation.h"
 
 #include <cmath>
-#include <utility>
 
 namespace velmora {
 
@@ -83,7 +82,6 @@ void AddSpaceController::OnStart() {
 void AddSpaceController::OnGalleryStartLoad() {
     // The offer was for the room that goes; the canvas lies over the loading overlay.
     _roomVisit.reset();
-    _isWithdrawnFromAnotherPlayer = false;
     GetAddSpace().WithdrawOffer();
 }
 
@@ -92,14 +90,11 @@ void AddSpaceController::OnGalleryEndLoad() {
 }
 
 void AddSpaceController::OnAccountChanged() {
-    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers()) {
-        _isWithdrawnFromAnotherPlayer = true;
+    // Taken away only: the owner who signs in again is offered a space at the camera's next arrival at the end, as the
+    // HUD, which has come back meanwhile, then makes way for it. Brought back at once, it could come over a question
+    // or a display opened meanwhile.
+    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
         GetAddSpace().WithdrawOffer();
-    } else if (std::exchange(_isWithdrawnFromAnotherPlayer, false)) {
-        // The owner is back, perhaps with the camera still resting at the end: the offer comes back as after a drag.
-        UpdateSpaceCountsVisually().Forget();
-        ShowButtonIfAtEnd();
-    }
 }
 
 void AddSpaceController::OnOrientationChanged() {

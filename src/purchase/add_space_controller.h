@@ -50,8 +50,7 @@ private:
     void OnOrientationChanged();
     void OnGalleryStartLoad();
     void OnGalleryEndLoad();
-    /// The offer is for the room's owner: the player who signs in during another's edit is offered nothing, and the
-    /// owner has it again on signing in again.
+    /// The offer is for the room's owner: the player who signs in during another's edit is offered nothing.
     void OnAccountChanged();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
@@ -71,8 +70,6 @@ private:
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpace> _addSpace;
     int _currentAddSpaces = 0, _maxAddSpaces = 0;
-    /// The offer was taken away because another player signed in during the edit; it comes back with the owner.
-    bool _isWithdrawnFromAnotherPlayer = false;
     /// The visit whose room has loaded: the offer is for that room, from its load to the visit's end.
     std::optional<engine::CancellationToken> _roomVisit;
 };

@@ -66,6 +66,13 @@ protected:
         EXPECT_EQ(Camera().Position(), at);
     }
 
+    /// Into the room, and back to its end; whether the button slid in there.
+    bool ReturnToTheEnd() {
+        Drag(Point{200, 180}, Point{1100, 180});
+        StepSeconds(0.6f);
+        return PullToTheRoomEnd();
+    }
+
     /// The button's two lines, and whether a tap on it opens the popup.
     std::string ButtonText() { return Find("AddSpace/Label").Text.value_or(""); }
 };
@@ -466,12 +473,6 @@ TEST_F(PurchaseVisitTest, TheButtonThePopupAndTheDisplaysFitANotchedScreenAndATu
 }
 
 TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
-    // Into the room, and back to its end.
-    const auto returnToTheEnd = [&] {
-        Drag(Point{200, 180}, Point{1100, 180});
-        StepSeconds(0.6f);
-        return PullToTheRoomEnd();
-    };
     for (const bool isPopupOpen : {false, true}) {
         SCOPED_TRACE(isPopupOpen ? "the popup open" : "the button at rest");
         Edit();
@@ -480,24 +481,31 @@ TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
             Tap("AddSpace");
             WaitUntilShown("AddSpaceUpgrade");
         }
-        // The host signs Noor in while Mika's edit goes on: Mika's room is not hers to pay for.
-        // Nor does the HUD make way at the end for an offer that is not made: she can leave.
+        // The host signs Noor in while Mika's edit goes on: Mika's room is not hers to pay for. Nor does the HUD make
+        // way at the end for an offer that is not made: she can leave.
         SignIn(Backend(), "noor");
         Settle();
         EXPECT_FALSE(IsShown("AddSpace"));
         EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
         EXPECT_TRUE(IsShown("EditorBack"));
-        EXPECT_FALSE(returnToTheEnd());
+        EXPECT_FALSE(ReturnToTheEnd());
         EXPECT_TRUE(IsShown("EditorBack"));
 
-        // Mika signs in again with the camera still at the end, and her room's offer comes back there: the button,
-        // not the popup.
+        // Noor asks to leave; Mika signs in again with the camera still at the end. Nothing comes over the question,
+        // and the offer waits for the room's next arrival at its end.
+        Tap("EditorBack");
+        WaitUntilShown("ExitStay");
         SignIn(Backend(), "mika");
         Settle();
-        EXPECT_TRUE(IsShown("AddSpace"));
+        EXPECT_FALSE(IsShown("AddSpace"));
+        Tap("ExitStay");
+        WaitUntilHidden("ExitStay");
+        Settle();
+        EXPECT_FALSE(IsShown("AddSpace"));
         EXPECT_FALSE(IsShown("AddSpaceUpgrade"));
+        EXPECT_TRUE(IsShown("EditorBack"));
+        EXPECT_TRUE(ReturnToTheEnd());
         EXPECT_FALSE(IsShown("EditorBack"));
-        EXPECT_TRUE(returnToTheEnd());
     }
     EXPECT_EQ(Backend().Count(kPurchase), 0);
     EXPECT_EQ(Gold("mika"), "2500");
@@ -506,14 +514,15 @@ TEST_F(PurchaseVisitTest, OnlyTheRoomsOwnerIsOfferedASpace) {
 TEST_F(PurchaseVisitTest, APopupAskedForBeforeAnotherPlayerSignsInStaysClosed) {
     Edit();
     GoToRoomEnd();
-    // A change of account drops the gallery's record; read again for Mika, it is held, and the tap waits for it.
+    // A change of account drops the gallery's record. Read again for Mika as the room reaches its end, it is held, and
+    // the tap waits for it.
     SignIn(Backend(), "noor");
     Settle();
-    auto& record = Backend().On("GET avatars/api/users/me/gallery-instances").Stall();
     SignIn(Backend(), "mika");
-    StepUntil([&] { return record.Hits() >= 1; }, "Mika's gallery record");
     Settle();
-    ASSERT_TRUE(IsShown("AddSpace"));
+    auto& record = Backend().On("GET avatars/api/users/me/gallery-instances").Stall();
+    ASSERT_TRUE(ReturnToTheEnd());
+    StepUntil([&] { return record.Hits() >= 1; }, "Mika's gallery record");
     Tap("AddSpace");
 
     // Noor signs in while the popup waits for its price, which then comes from her own record.
@@ -523,10 +532,12 @@ TEST_F(PurchaseVisitTest, APopupAskedForBeforeAnotherPlayerSignsInStaysClosed) {
     Settle();
     EXPECT_FALSE(IsShown("AddSpaceClose"));
     EXPECT_FALSE(IsShown("AddSpace"));
+    EXPECT_TRUE(IsShown("EditorBack"));
 
     // Mika has her room's offer again, and it opens.
     SignIn(Backend(), "mika");
     Settle();
+    ASSERT_TRUE(ReturnToTheEnd());
     Tap("AddSpace");
     WaitUntilShown("AddSpaceUpgrade");
     EXPECT_EQ(Backend().Count(kPurchase), 0);

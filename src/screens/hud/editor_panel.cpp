@@ -90,11 +90,12 @@ void GalleryEditorPanelController::OnDragReachEnd(bool reachedEnd, ILockPanelIte
 }
 
 void GalleryEditorPanelController::OnAccountChanged() {
-    // Only a camera that rests at the end holds the HUD back.
-    if (!_isRelaying || !_cameraActor->IsAtEndOfDrag())
+    // The offer goes as another player signs in (see `AddSpaceController`), and the HUD comes back in its place. Only a
+    // camera that rests at the end holds the HUD back.
+    if (!_isRelaying || !_cameraActor->IsAtEndOfDrag() || !_repository.IsCurrentGalleryAnotherPlayers())
         return;
     if (const engine::Ref<ILockPanelItem> camera = _cameraActor.As<ILockPanelItem>())
-        OnDragReachEnd(true, *camera);
+        _panelLockManager.RemoveFromStack(camera);
 }
 
 engine::Task<> GalleryEditorPanelController::ShowDelayed() {
