@@ -79,8 +79,8 @@ engine::Task<> AddSpace::OnButtonClicked() {
     }
     // The price is read now, so that a metadata request that failed before is tried again.
     const bool hasPrompt = co_await _popupController->SetPrompt();
-    // Another card may have taken the popup's place meanwhile, or another player than the room's owner signed in.
-    if (hasPrompt && (!_cards || HoldsCard()) && !_galleryBackendRepository->IsCurrentGalleryAnotherPlayers()) {
+    // Another card may have taken the popup's place meanwhile, or the account may have changed.
+    if (hasPrompt && (!_cards || HoldsCard()) && _addSpaceController->IsOfferStanding()) {
         co_await _popup->Animation().PlayIntro();
         co_return;
     }

@@ -82,6 +82,7 @@ void AddSpaceController::OnStart() {
 void AddSpaceController::OnGalleryStartLoad() {
     // The offer was for the room that goes; the canvas lies over the loading overlay.
     _roomVisit.reset();
+    _arrivalAccount.reset();
     GetAddSpace().WithdrawOffer();
 }
 
@@ -90,11 +91,15 @@ void AddSpaceController::OnGalleryEndLoad() {
 }
 
 void AddSpaceController::OnAccountChanged() {
-    // Taken away only: the owner who signs in again is offered a space at the camera's next arrival at the end, as the
-    // HUD, which has come back meanwhile, then makes way for it. Brought back at once, it could come over a question
-    // or a display opened meanwhile.
-    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
-        GetAddSpace().WithdrawOffer();
+    // Taken away, by any change of account, and never brought back by one: the offer comes again with the camera's
+    // next arrival at the end under the room's owner, as the HUD, which has come back meanwhile, makes way for it.
+    // Brought back at once, or by what waited across the change, it could come over a question opened meanwhile.
+    GetAddSpace().WithdrawOffer();
+}
+
+bool AddSpaceController::IsOfferStanding() const {
+    return _roomVisit && !_roomVisit->IsCanceled() && _arrivalAccount == RestService::AccountChanges() &&
+           !_galleryBackendRepository->IsCurrentGalleryAnotherPlayers();
 }
 
 void AddSpaceController::OnOrientationChanged() {
@@ -127,6 +132,7 @@ void AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
         GetAddSpace().Button().Hide(true).Forget();
         return;
     }
+    _arrivalAccount = RestService::AccountChanges();
     UpdateSpaceCountsVisually().Forget();
     ShowButtonAfterRest().Forget();
 }
@@ -139,7 +145,7 @@ engine::Task<> AddSpaceController::ShowButtonAfterRest() {
 
 void AddSpaceController::ShowButtonIfAtEnd() {
     // Between the end of a visit and the load of the next room, the room in view is one that has gone.
-    if (!_roomVisit || _roomVisit->IsCanceled() || _galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
+    if (!IsOfferStanding())
         return;
     if (_cameraActor && _cameraActor->IsAtEndOfDrag())
         GetAddSpace().Button().Show(true).Forget();

@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/scene/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -31,7 +32,10 @@ public:
     engine::Event<int, int> SpaceStateUpdated;
 
     AddSpace& GetAddSpace();
-    /// Slides the button in if the camera is still at the room's end, and the room is the open visit's.
+    /// The offer made at the camera's last arrival at the room's end stands: the room is the open visit's, and its
+    /// owner was signed in then and has been since.
+    bool IsOfferStanding() const;
+    /// Slides the button in if the camera is still at the room's end, and the offer stands.
     void ShowButtonIfAtEnd();
     /// Tells the number of the space that the next purchase would make, from the gallery as the visit knows it.
     engine::Task<> UpdateSpaceCountsVisually();
@@ -50,7 +54,7 @@ private:
     void OnOrientationChanged();
     void OnGalleryStartLoad();
     void OnGalleryEndLoad();
-    /// The offer is for the room's owner: the player who signs in during another's edit is offered nothing.
+    /// The offer is for the room's owner, who was signed in as the camera arrived at the end.
     void OnAccountChanged();
     void OnSetPreview();
     engine::Task<> OnSetEditor();
@@ -70,6 +74,8 @@ private:
     std::shared_ptr<GalleryInstancesData> _galleryInstancesData;
     engine::Ref<AddSpace> _addSpace;
     int _currentAddSpaces = 0, _maxAddSpaces = 0;
+    /// `RestService::AccountChanges` as the camera last arrived at the room's end; none before the room's first.
+    std::optional<uint64_t> _arrivalAccount;
     /// The visit whose room has loaded: the offer is for that room, from its load to the visit's end.
     std::optional<engine::CancellationToken> _roomVisit;
 };

@@ -543,5 +543,67 @@ TEST_F(PurchaseVisitTest, APopupAskedForBeforeAnotherPlayerSignsInStaysClosed) {
     EXPECT_EQ(Backend().Count(kPurchase), 0);
 }
 
+TEST_F(PurchaseVisitTest, AnOfferThatWaitsAcrossAChangeOfAccountComesToNothing) {
+    // Mika's offer waits on something while the host signs Noor in, and Mika again. When the wait ends, nothing of the
+    // offer comes back beside the HUD or over what Noor opened meanwhile, and the next arrival at the end offers it.
+    struct Case {
+        const char* Name;
+        bool OpensTheExitQuestion;
+        bool WaitsForTheTimeOut;
+    };
+    const std::string record = "GET avatars/api/users/me/gallery-instances";
+    for (const Case& wait : {Case{"the popup's price", false, false}, Case{"the price, under a question", true, false},
+                             Case{"the time-out display", false, true}}) {
+        SCOPED_TRACE(wait.Name);
+        Edit();
+        GoToRoomEnd();
+        test::TestBackend::Rule* held = nullptr;
+        if (wait.WaitsForTheTimeOut) {
+            held = &Backend().On(kPurchase).Stall();
+            Tap("AddSpace");
+            Tap("AddSpaceUpgrade");
+            StepUntil([&] { return IsShown("AddSpaceDismiss"); }, "the time-out display");
+        } else {
+            // A change of account drops the gallery's record, which is then read again as the room reaches its end.
+            SignIn(Backend(), "noor");
+            Settle();
+            SignIn(Backend(), "mika");
+            Settle();
+            held = &Backend().On(record).Stall();
+            ASSERT_TRUE(ReturnToTheEnd());
+            StepUntil([&] { return held->Hits() >= 1; }, "Mika's gallery record");
+            Tap("AddSpace");
+        }
+
+        SignIn(Backend(), "noor");
+        Settle();
+        if (wait.OpensTheExitQuestion) {
+            Tap("EditorBack");
+            WaitUntilShown("ExitStay");
+        }
+        SignIn(Backend(), "mika");
+        Settle();
+        if (wait.WaitsForTheTimeOut)
+            Tap("AddSpaceDismiss");
+        else
+            held->Release();
+        Settle();
+        StepSeconds(1);
+        EXPECT_FALSE(IsShown("AddSpace"));
+        EXPECT_FALSE(IsShown("AddSpaceClose"));
+        if (wait.OpensTheExitQuestion) {
+            EXPECT_TRUE(IsShown("ExitStay"));
+            Tap("ExitStay");
+            WaitUntilHidden("ExitStay");
+        }
+        EXPECT_TRUE(IsShown("EditorBack"));
+        held->Release();
+        Settle();
+        EXPECT_TRUE(ReturnToTheEnd());
+        EXPECT_FALSE(IsShown("EditorBack"));
+        Backend().Heal();
+    }
+}
+
 } // namespace
 } // namespace velmora

@@ -90,9 +90,9 @@ void GalleryEditorPanelController::OnDragReachEnd(bool reachedEnd, ILockPanelIte
 }
 
 void GalleryEditorPanelController::OnAccountChanged() {
-    // The offer goes as another player signs in (see `AddSpaceController`), and the HUD comes back in its place. Only a
-    // camera that rests at the end holds the HUD back.
-    if (!_isRelaying || !_cameraActor->IsAtEndOfDrag() || !_repository.IsCurrentGalleryAnotherPlayers())
+    // The offer goes with any change of account (see `AddSpaceController`), and the HUD comes back in its place. Only
+    // a camera that rests at the end holds the HUD back.
+    if (!_isRelaying || !_cameraActor->IsAtEndOfDrag())
         return;
     if (const engine::Ref<ILockPanelItem> camera = _cameraActor.As<ILockPanelItem>())
         _panelLockManager.RemoveFromStack(camera);

@@ -62,7 +62,8 @@ private:
     engine::Task<> StartRoomEndRelay();
     void StopRoomEndRelay();
     void OnDragReachEnd(bool reachedEnd, ILockPanelItem& camera);
-    /// The HUD makes way at the room's end for the offer of more space, which only the room's owner has.
+    /// The HUD makes way at the room's end for the offer of more space, which only the room's owner has, and which a
+    /// change of account takes away.
     void OnAccountChanged();
 
     IInstantiateActorCommand& _instantiateActorCommand;
