@@ -60,6 +60,7 @@ public:
     /// The gallery of the purchase that was accepted last, as the room loaded it; null before one.
     const StorageGalleryDataPtr& PurchasedGallery() const { return _purchasedGallery; }
 
+    AddSpaceController& Controller() const { return *_addSpaceController; }
     AddSpaceButton& Button() const { return *_button; }
     AddSpacePopup& Popup() const { return *_popup; }
     UiStateAnimation& SuccessUI() const { return *_successUI; }

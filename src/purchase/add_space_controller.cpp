@@ -17,6 +17,7 @@
 #include "ui/widgets/ui_state_animation.h"
 
 #include <cmath>
+#include <utility>
 
 namespace velmora {
 
@@ -52,15 +53,12 @@ AddSpace& AddSpaceController::GetAddSpace() {
 }
 
 void AddSpaceController::OnEnable() {
-    _cameraActor->OnDragReachEnd.Add(this, &AddSpaceController::OnDragReachEnd);
     GetAddSpace().OnPurchaseSuccess.Add(this, &AddSpaceController::OnPurchaseSuccess);
     GetAddSpace().OnPurchaseFail.Add(this, &AddSpaceController::OnPurchaseFail);
     GetAddSpace().Popup().OnClose.Add(this, &AddSpaceController::OnPopupClosed);
 }
 
 void AddSpaceController::OnDisable() {
-    if (_cameraActor)
-        _cameraActor->OnDragReachEnd.RemoveAll(this);
     if (_addSpace) {
         _addSpace->OnPurchaseSuccess.RemoveAll(this);
         _addSpace->OnPurchaseFail.RemoveAll(this);
@@ -76,13 +74,18 @@ void AddSpaceController::OnStart() {
     _galleryBackendRepository->GalleryStartLoadEvent.Add(this, &AddSpaceController::OnGalleryStartLoad);
     _galleryBackendRepository->GalleryEndLoadEvent.Add(this, &AddSpaceController::OnGalleryEndLoad);
     _restService->AccountChangedEvent.Add(this, &AddSpaceController::OnAccountChanged);
+    // Also while the root is off: an arrival at the end asks again whether the visit offers space.
+    _cameraActor->OnDragReachEnd.Add(this, &AddSpaceController::OnDragReachEnd);
     OnOrientationChanged();
 }
 
 void AddSpaceController::OnGalleryStartLoad() {
-    // The offer was for the room that goes; the canvas lies over the loading overlay.
+    // The offer was for the room that goes; the canvas lies over the loading overlay. The HUD's stack has been
+    // cleared.
     _roomVisit.reset();
     _arrivalAccount.reset();
+    _isEditVisit = _isOfferAtEnd = false;
+    _offersSpace.reset();
     GetAddSpace().WithdrawOffer();
 }
 
@@ -95,11 +98,18 @@ void AddSpaceController::OnAccountChanged() {
     // next arrival at the end under the room's owner, as the HUD, which has come back meanwhile, makes way for it.
     // Brought back at once, or by what waited across the change, it could come over a question opened meanwhile.
     GetAddSpace().WithdrawOffer();
+    SetOfferAtEnd(false);
 }
 
 bool AddSpaceController::IsOfferStanding() const {
-    return _roomVisit && !_roomVisit->IsCanceled() && _arrivalAccount == RestService::AccountChanges() &&
+    return _roomVisit && !_roomVisit->IsCanceled() && _offersSpace.value_or(false) &&
+           _arrivalAccount == RestService::AccountChanges() &&
            !_galleryBackendRepository->IsCurrentGalleryAnotherPlayers();
+}
+
+void AddSpaceController::SetOfferAtEnd(bool atEnd) {
+    if (std::exchange(_isOfferAtEnd, atEnd) != atEnd)
+        OfferAtEndToggled.Raise(atEnd);
 }
 
 void AddSpaceController::OnOrientationChanged() {
@@ -112,27 +122,61 @@ engine::SceneObject& AddSpaceController::TopObject() const {
 }
 
 void AddSpaceController::OnSetPreview() {
+    _isEditVisit = false;
+    _offersSpace = false;
     TopObject().SetActive(false);
 }
 
 engine::Task<> AddSpaceController::OnSetEditor() {
-    // A reading that outlives its edit visit shows nothing over what comes next.
+    // Nothing of the visit before shows until this one has decided.
+    _isEditVisit = true;
+    _offersSpace.reset();
+    TopObject().SetActive(false);
+    co_await DecideOffer();
+}
+
+engine::Task<bool> AddSpaceController::DecideOffer() {
+    if (_offersSpace || !_isEditVisit)
+        co_return _offersSpace.value_or(false);
+    // Another player's metadata says nothing of this room.
+    if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
+        co_return false;
+    // A reading that outlives its edit visit, or its account, decides nothing.
     const engine::CancellationToken visit = _sceneState->VisitToken();
+    const uint64_t account = RestService::AccountChanges();
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
-    if (visit.IsCanceled() || !instances || !instances->Metadata)
-        co_return;
-    const bool enabled = instances->Metadata->AddSpaceEnabled;
-    TopObject().SetActive(enabled);
-    if (enabled)
-        GetAddSpace().RectTransform().SetAnchoredPosition({0, 0});
+    if (visit.IsCanceled() || !_isEditVisit || account != RestService::AccountChanges())
+        co_return false;
+    // Readings that overlapped share one answer.
+    if (!_offersSpace && instances && instances->Metadata) {
+        _offersSpace = instances->Metadata->AddSpaceEnabled;
+        TopObject().SetActive(*_offersSpace);
+        if (*_offersSpace)
+            GetAddSpace().RectTransform().SetAnchoredPosition({0, 0});
+    }
+    co_return _offersSpace.value_or(false);
 }
 
 void AddSpaceController::OnDragReachEnd(bool reachEnd, ILockPanelItem&) {
-    if (!reachEnd) {
-        GetAddSpace().Button().Hide(true).Forget();
+    const unsigned arrival = ++_endChanges;
+    if (reachEnd) {
+        OnArrivalAtEnd(arrival).Forget();
         return;
     }
+    SetOfferAtEnd(false);
+    if (_offersSpace.value_or(false))
+        GetAddSpace().Button().Hide(true).Forget();
+}
+
+engine::Task<> AddSpaceController::OnArrivalAtEnd(unsigned arrival) {
+    // At once once the visit has decided, so that the HUD makes way as the camera arrives.
+    const bool offers = co_await DecideOffer();
+    if (!offers || arrival != _endChanges)
+        co_return;
     _arrivalAccount = RestService::AccountChanges();
+    if (!IsOfferStanding())
+        co_return;
+    SetOfferAtEnd(true);
     UpdateSpaceCountsVisually().Forget();
     ShowButtonAfterRest().Forget();
 }

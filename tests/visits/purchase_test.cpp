@@ -605,5 +605,58 @@ TEST_F(PurchaseVisitTest, AnOfferThatWaitsAcrossAChangeOfAccountComesToNothing) 
     }
 }
 
+TEST_F(PurchaseVisitTest, AnEditOffersASpaceOnlyOnceItHasReadTheRecordWhateverTheVisitBeforeDid) {
+    for (const bool isEditBefore : {false, true}) {
+        SCOPED_TRACE(isEditBefore ? "after an edit that offered a space" : "after a preview");
+        if (isEditBefore) {
+            Edit();
+            GoToRoomEnd();
+            Drag(Point{200, 180}, Point{1100, 180});
+            WaitUntilShown("EditorBack");
+            Tap("EditorBack");
+            Tap("ExitDiscard");
+        } else {
+            Preview();
+            Tap("PreviewBack");
+        }
+        WaitForEvent("ExitGallery");
+        // A change of account drops the gallery's record. In the next edit every reading of it fails but the loading's.
+        SignIn(Backend(), "noor");
+        Settle();
+        SignIn(Backend(), "mika");
+        Settle();
+        auto& record = Backend().On("GET avatars/api/users/me/gallery-instances").Nth(2).Times(1000).Answer(500);
+        Edit();
+        ASSERT_GE(record.Hits(), 1);
+
+        // No offer is made, so the HUD stays at the room's end.
+        EXPECT_FALSE(PullToTheRoomEnd());
+        EXPECT_TRUE(IsShown("EditorBack"));
+        StepSeconds(1);
+        EXPECT_FALSE(IsShown("AddSpace"));
+
+        // The record reads again, and the HUD opens again as the phone is turned back. The next arrival at the end
+        // makes the offer, and the HUD makes way for it.
+        record.Release();
+        Resize(kPortrait);
+        WaitUntilShown("RotatePhoneOverlay");
+        Resize(kLandscape);
+        WaitUntilHidden("RotatePhoneOverlay");
+        Settle();
+        EXPECT_TRUE(ReturnToTheEnd());
+        EXPECT_FALSE(IsShown("EditorBack"));
+        Tap("AddSpace");
+        WaitUntilShown("AddSpaceClose");
+        Tap("AddSpaceClose");
+        WaitUntilShown("AddSpace");
+        Drag(Point{200, 180}, Point{1100, 180});
+        WaitUntilShown("EditorBack");
+        Tap("EditorBack");
+        Tap("ExitDiscard");
+        WaitForEvent("ExitGallery");
+        EXPECT_GT(Log.TakeErrors(), 0);
+    }
+}
+
 } // namespace
 } // namespace velmora

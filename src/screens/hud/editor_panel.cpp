@@ -1,11 +1,10 @@
 #include "screens/hud/editor_panel.h"
 
-#include "backend/record_data.h"
-#include "backend/rest_service.h"
 #include "core/commands/instantiate_actor_command.h"
 #include "core/panel_lock.h"
 #include "engine/async/wait.h"
-#include "model/gallery_backend_repository.h"
+#include "purchase/add_space.h"
+#include "purchase/add_space_controller.h"
 #include "room/camera/gallery_camera_actor.h"
 #include "ui/widgets/button_actor.h"
 
@@ -31,14 +30,11 @@ std::vector<engine::Ref<ButtonActor>> GalleryEditorPanelView::SlidingButtons() c
 
 GalleryEditorPanelController::GalleryEditorPanelController(
     IInstantiateActorCommand& instantiateActorCommand, ISettingsService& settingsService, IScreenService& screenService,
-    engine::Ref<IGalleryCameraActor> cameraActor, GalleryInstancesData& galleryInstancesData,
-    GlobalEventService& globalEventService, PanelLockService& panelLockService, IGalleryBackendRepository& repository,
-    IRestService& restService)
+    engine::Ref<IGalleryCameraActor> cameraActor, GlobalEventService& globalEventService,
+    PanelLockService& panelLockService, engine::Ref<AddSpace> addSpace)
     : HudPanelController(settingsService, screenService, globalEventService, panelLockService.PanelLockManager()),
-      _instantiateActorCommand(instantiateActorCommand), _cameraActor(std::move(cameraActor)),
-      _galleryInstancesData(galleryInstancesData), _repository(repository) {
-    repository.GalleryStartLoadEvent.Add(this, &GalleryEditorPanelController::StopRoomEndRelay);
-    restService.AccountChangedEvent.Add(this, &GalleryEditorPanelController::OnAccountChanged);
+      _instantiateActorCommand(instantiateActorCommand), _cameraActor(std::move(cameraActor)) {
+    addSpace->Controller().OfferAtEndToggled.Add(this, &GalleryEditorPanelController::OnOfferAtEnd);
 }
 
 HudPanelController::ViewRef GalleryEditorPanelController::CloneView() {
@@ -63,38 +59,13 @@ void GalleryEditorPanelController::RegisterEvents() {
     HudPanelController::RegisterEvents();
     _globalEventService.OnGalleryBackpackOpened.AddUnique(&_panelLockManager, &PanelLockManager::AddToStack);
     _globalEventService.OnGalleryBackpackClosed.AddUnique(&_panelLockManager, &PanelLockManager::RemoveFromStack);
-    // Not awaited: while the backend fails, each open would wait for a request, and two in a row would count as one.
-    StartRoomEndRelay().Forget();
 }
 
-engine::Task<> GalleryEditorPanelController::StartRoomEndRelay() {
-    _isEditVisit = true;
-    const auto instances = co_await _galleryInstancesData.GetDto();
-    if (_isEditVisit && instances && instances->Metadata && instances->Metadata->AddSpaceEnabled) {
-        _isRelaying = true;
-        _cameraActor->OnDragReachEnd.AddUnique(this, &GalleryEditorPanelController::OnDragReachEnd);
-    }
-}
-
-void GalleryEditorPanelController::StopRoomEndRelay() {
-    _isEditVisit = _isRelaying = false;
-    _cameraActor->OnDragReachEnd.Remove(this, &GalleryEditorPanelController::OnDragReachEnd);
-}
-
-void GalleryEditorPanelController::OnDragReachEnd(bool reachedEnd, ILockPanelItem& camera) {
-    // No space is offered to another player than the room's owner, so the HUD has nothing to make way for.
-    if (reachedEnd && !_repository.IsCurrentGalleryAnotherPlayers())
+void GalleryEditorPanelController::OnOfferAtEnd(bool atEnd) {
+    const engine::Ref<ILockPanelItem> camera = _cameraActor.As<ILockPanelItem>();
+    if (atEnd)
         _panelLockManager.AddToStack(camera);
     else
-        _panelLockManager.RemoveFromStack(camera);
-}
-
-void GalleryEditorPanelController::OnAccountChanged() {
-    // The offer goes with any change of account (see `AddSpaceController`), and the HUD comes back in its place. Only
-    // a camera that rests at the end holds the HUD back.
-    if (!_isRelaying || !_cameraActor->IsAtEndOfDrag())
-        return;
-    if (const engine::Ref<ILockPanelItem> camera = _cameraActor.As<ILockPanelItem>())
         _panelLockManager.RemoveFromStack(camera);
 }
 

@@ -4,11 +4,9 @@
 
 namespace velmora {
 
-class GalleryInstancesData;
-class IGalleryBackendRepository;
+class AddSpace;
 class IGalleryCameraActor;
 class IInstantiateActorCommand;
-class IRestService;
 class PanelLockService;
 
 class IGalleryEditorPanelView : public virtual IHudPanelView {
@@ -46,9 +44,8 @@ class GalleryEditorPanelController final : public HudPanelController, public IGa
 public:
     GalleryEditorPanelController(IInstantiateActorCommand& instantiateActorCommand, ISettingsService& settingsService,
                                  IScreenService& screenService, engine::Ref<IGalleryCameraActor> cameraActor,
-                                 GalleryInstancesData& galleryInstancesData, GlobalEventService& globalEventService,
-                                 PanelLockService& panelLockService, IGalleryBackendRepository& repository,
-                                 IRestService& restService);
+                                 GlobalEventService& globalEventService, PanelLockService& panelLockService,
+                                 engine::Ref<AddSpace> addSpace);
 
     void SetNewItemsPinActive(bool active) override { _unseenPinActive = active; }
     /// Slides the buttons in after a moment, unless the camera is then past the room's end.
@@ -59,23 +56,13 @@ private:
     void RegisterEvents() override;
     engine::Task<ViewRef> CreatePopupViewAsync(engine::CancellationToken token) override;
 
-    engine::Task<> StartRoomEndRelay();
-    void StopRoomEndRelay();
-    void OnDragReachEnd(bool reachedEnd, ILockPanelItem& camera);
-    /// The HUD makes way at the room's end for the offer of more space, which only the room's owner has, and which a
-    /// change of account takes away.
-    void OnAccountChanged();
+    /// The HUD makes way at the room's end for the offer of more space while it stands there; the offer decides.
+    void OnOfferAtEnd(bool atEnd);
 
     IInstantiateActorCommand& _instantiateActorCommand;
     engine::Ref<IGalleryCameraActor> _cameraActor;
-    GalleryInstancesData& _galleryInstancesData;
-    IGalleryBackendRepository& _repository;
     engine::Ref<IGalleryEditorPanelView> _galleryEditorPanelView;
     bool _unseenPinActive = false;
-    /// From an open until the next gallery starts to load.
-    bool _isEditVisit = false;
-    /// The camera's arrivals at the room's end hide the HUD: this visit offers more space.
-    bool _isRelaying = false;
 };
 
 } // namespace velmora

@@ -22,12 +22,14 @@ struct Claimant final : ILockPanelItem {
 };
 
 /// A preview of the player's own room, with only its walls. The editor's panels are opened by hand, so that no state
-/// acts on them.
+/// acts on them; for them the visit is told that it edits, so that the offer of more space, for which the HUD makes way
+/// at the room's end, is made.
 class HudTest : public ModuleTest {
 protected:
     void Visit(const std::string& owner = "bob") { OpenGallery(*Backend, "bob", {.UserId = owner}); }
     void VisitWithEditorHud(const std::string& owner = "bob") {
         Visit(owner);
+        Global().TriggerSetEditor();
         Resolve<IGalleryPreviewPanelController>().ClosePopUpAsync({}).Forget();
         Resolve<PanelLockService>().PanelLockManager().ClearPanelStack();
         Open(EditorHud());
