@@ -14,6 +14,9 @@ public:
 
     /// The camera was pulled to the end of the right rubber band, where it stays and shows what lies past the room.
     virtual bool IsAtEndOfDrag() const = 0;
+    /// Whether the camera stands there in the room as it is now. `IsAtEndOfDrag` follows the camera's moves, so it
+    /// lags behind a room that has widened until the camera next moves.
+    virtual bool IsPastTheRoomsEnd() const = 0;
 };
 
 } // namespace velmora

@@ -141,8 +141,10 @@ engine::Task<bool> AddSpaceController::DecideOffer() {
     // Another player's metadata says nothing of this room.
     if (_galleryBackendRepository->IsCurrentGalleryAnotherPlayers())
         co_return false;
-    // A reading that outlives its edit visit, or its account, decides nothing.
-    const engine::CancellationToken visit = _sceneState->VisitToken();
+    // A reading that outlives its room's visit, or its account, decides nothing.
+    if (!_roomVisit || _roomVisit->IsCanceled())
+        co_return false;
+    const engine::CancellationToken visit = *_roomVisit;
     const uint64_t account = RestService::AccountChanges();
     const std::shared_ptr<GalleryInstancesApiDto> instances = co_await _galleryInstancesData->GetDto();
     if (visit.IsCanceled() || !_isEditVisit || account != RestService::AccountChanges())
@@ -191,7 +193,8 @@ void AddSpaceController::ShowButtonIfAtEnd() {
     // Between the end of a visit and the load of the next room, the room in view is one that has gone.
     if (!IsOfferStanding())
         return;
-    if (_cameraActor && _cameraActor->IsAtEndOfDrag())
+    // After a purchase the room has widened: the camera's drive to the new end brings the button there.
+    if (_cameraActor && _cameraActor->IsAtEndOfDrag() && _cameraActor->IsPastTheRoomsEnd())
         GetAddSpace().Button().Show(true).Forget();
 }
 

@@ -34,7 +34,8 @@ public:
     /// The number that the next purchase would make, and the most there may be.
     engine::Event<int, int> SpaceStateUpdated;
     /// True as the camera arrives at the room's end where the offer stands, so that the HUD makes way for it; false as
-    /// the camera leaves the end or the offer is withdrawn there.
+    /// the camera leaves the end or a change of account withdraws the offer there. Not raised as the room goes: the
+    /// HUD's lock is cleared as the next one loads.
     engine::Event<bool> OfferAtEndToggled;
 
     AddSpace& GetAddSpace();

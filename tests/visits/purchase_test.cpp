@@ -107,6 +107,16 @@ TEST_F(PurchaseVisitTest, ABoughtSpaceWidensTheRoomOnceAndTheNextVisitIsAsWide) 
     StepUntil([&] { return RoomWidth() > width; }, "a wider room");
     EXPECT_EQ(RoomWidth(), width + 5);
     EXPECT_TRUE(SparksFly());
+    // The button waits for the camera at the new end: where it is, the room now goes on.
+    const float at = Camera().Position();
+    bool isShownBeforeTheDrive = false;
+    StepUntil(
+        [&] {
+            isShownBeforeTheDrive |= IsShown("AddSpace");
+            return Camera().Position() > at + 0.5f;
+        },
+        "the drive to the new end");
+    EXPECT_FALSE(isShownBeforeTheDrive);
     StepUntil([&] { return Camera().IsAtEndOfDrag() && IsShown("AddSpace"); }, "the camera at the new end");
     Settle();
     Screenshot("purchase-wider");

@@ -88,6 +88,7 @@ class GalleryCameraActor final : public BaseActor,
                                  public ILockPanelItem {
 public:
     bool IsAtEndOfDrag() const override { return _isAtEndOfDrag; }
+    bool IsPastTheRoomsEnd() const override { return Position() > EndOfRubberBand() - _endOfDragBuffer; }
     void SetIsAtEndOfDrag(bool atEnd) override;
     float CameraPositionX() const override { return Position() - _xMin; }
     float CameraPositionZ() const override { return _distance; }
@@ -109,7 +110,7 @@ public:
     void ReturnTo(float worldPointX) override;
     void MoveToGalleryPoint(float worldPointX, float duration) override;
     engine::Task<> AutoDragToEnd(engine::CancellationToken token) override;
-    void CheckEndOfDrag() override { SetIsAtEndOfDrag(Position() > EndOfRubberBand() - _endOfDragBuffer); }
+    void CheckEndOfDrag() override { SetIsAtEndOfDrag(IsPastTheRoomsEnd()); }
 
     float ScreenLeftWorldPointX() const override { return ScreenToWorldPointX(0); }
     float ScreenRightWorldPointX() const override;

@@ -62,6 +62,7 @@ void GalleryEditorPanelController::RegisterEvents() {
 }
 
 void GalleryEditorPanelController::OnOfferAtEnd(bool atEnd) {
+    _isOfferAtEnd = atEnd;
     const engine::Ref<ILockPanelItem> camera = _cameraActor.As<ILockPanelItem>();
     if (atEnd)
         _panelLockManager.AddToStack(camera);
@@ -71,7 +72,7 @@ void GalleryEditorPanelController::OnOfferAtEnd(bool atEnd) {
 
 engine::Task<> GalleryEditorPanelController::ShowDelayed() {
     co_await engine::Delay(0.25f, DisposeToken());
-    if (!_cameraActor->IsAtEndOfDrag())
+    if (!_isOfferAtEnd)
         ShowButtons();
 }
 

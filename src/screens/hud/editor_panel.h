@@ -48,7 +48,7 @@ public:
                                  engine::Ref<AddSpace> addSpace);
 
     void SetNewItemsPinActive(bool active) override { _unseenPinActive = active; }
-    /// Slides the buttons in after a moment, unless the camera is then past the room's end.
+    /// Slides the buttons in after a moment, unless they have made way for the offer of more space meanwhile.
     engine::Task<> ShowDelayed();
 
 private:
@@ -63,6 +63,8 @@ private:
     engine::Ref<IGalleryCameraActor> _cameraActor;
     engine::Ref<IGalleryEditorPanelView> _galleryEditorPanelView;
     bool _unseenPinActive = false;
+    /// The camera rests at the room's end, where the offer of more space stands.
+    bool _isOfferAtEnd = false;
 };
 
 } // namespace velmora
