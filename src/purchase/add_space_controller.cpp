@@ -80,12 +80,13 @@ void AddSpaceController::OnStart() {
 }
 
 void AddSpaceController::OnGalleryStartLoad() {
-    // The offer was for the room that goes; the canvas lies over the loading overlay. The HUD's stack has been
-    // cleared.
+    // The offer was for the room that goes; the canvas lies over the loading overlay. The HUD's lock has been cleared
+    // already, and the HUD hears that the offer has gone.
     _roomVisit.reset();
     _arrivalAccount.reset();
-    _isEditVisit = _isOfferAtEnd = false;
+    _isEditVisit = false;
     _offersSpace.reset();
+    SetOfferAtEnd(false);
     GetAddSpace().WithdrawOffer();
 }
 

@@ -34,8 +34,7 @@ public:
     /// The number that the next purchase would make, and the most there may be.
     engine::Event<int, int> SpaceStateUpdated;
     /// True as the camera arrives at the room's end where the offer stands, so that the HUD makes way for it; false as
-    /// the camera leaves the end or a change of account withdraws the offer there. Not raised as the room goes: the
-    /// HUD's lock is cleared as the next one loads.
+    /// the camera leaves the end, a change of account withdraws the offer there, or the next room starts to load.
     engine::Event<bool> OfferAtEndToggled;
 
     AddSpace& GetAddSpace();
@@ -96,7 +95,7 @@ private:
     /// Counts the camera's arrivals at the room's end and departures: an arrival that waited for the decision and then
     /// finds another number is over.
     unsigned _endChanges = 0;
-    /// `OfferAtEndToggled` was raised with true last, in this room.
+    /// `OfferAtEndToggled` was raised with true last.
     bool _isOfferAtEnd = false;
     /// The visit whose room has loaded: the offer is for that room, from its load to the visit's end.
     std::optional<engine::CancellationToken> _roomVisit;
